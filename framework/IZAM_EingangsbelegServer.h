@@ -87,6 +87,11 @@ public:
                                 bool ABestandBuchen) = 0;
     virtual void Fremdbeleg_Anlegen(const TZAM_Eingangsbeleg& ABeleg,
                                     const QList<TZAM_Eingangsbewegung>& ABewegungen) = 0;
+    // The slip accepted by its to-branch at once, without a place: the open pieces of every
+    // position leave the branch's transport stock for what it took in at the branch, and the
+    // positions are closed. Raises, storing nothing, for an unknown slip, another to-branch, or
+    // transport stock that does not cover the pieces.
+    virtual void WBS_Annehmen(const TIntPair& AWBS, qint16 AAnFiliale) = 0;
 
     // The slips incoming to the branch with open movements: the to-branch belongs to the slip's
     // warehouse and the from-branch does not. With a product only that product's movements.

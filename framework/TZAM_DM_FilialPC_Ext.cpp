@@ -134,6 +134,15 @@ QList<int> TZAM_DM_FilialPC_Ext::AktLagerFilialen()
     return lager > 0 && LagerEdit().Lagergruppe(lager, gruppe) ? gruppe.Filialen : QList<int>();
 }
 
+void TZAM_DM_FilialPC_Ext::AutoWBSAnnehmen(const TZAM_WBSSatz& ASatz)
+{
+    if (ASatz.Art != CZAM_WBSSatz_WBS || !ASatz.Id.IsNull())
+        throw EZAM_Exception(CZAM_Info_Fehler_Standard_IllegalerParameter,
+                             QStringLiteral("WBS-Satz der Art %1").arg(ASatz.Art),
+                             QStringLiteral("TZAM_DM_FilialPC_Ext.AutoWBSAnnehmen"));
+    Eingang().WBS_Annehmen(ASatz.WBSId, ASatz.AnFiliale);
+}
+
 int TZAM_DM_FilialPC_Ext::WBS_Herkunft_4_String(const QString& AText)
 {
     const QString text = AText.trimmed();

@@ -2,6 +2,7 @@
 
 #include "TInt32Trio.h"
 #include "TIntPair.h"
+#include "TIntTrio.h"
 #include "TVRList.h"
 #include "TZAM_PersArt_ExtVerweis.h"
 #include "ZAMBewegungslisteSpalten.h"
@@ -49,6 +50,18 @@ inline constexpr int CZAM_WBSHerkunft_Fremdnr = 4;  // an external-number docume
 inline constexpr int CZAM_WBSListe_Filiale = 3; // the slips incoming to a branch
 inline constexpr int CZAM_WBSListe_Lager = 4;   // a warehouse's notices, external numbers, goods-receipt place
 
+// A slip as the branch books it: kind 1 a goods slip named by its list number (the key stays
+// empty), with its from- and to-branch.
+inline constexpr int CZAM_WBSSatz_WBS = 1;
+struct TZAM_WBSSatz
+{
+    int Art = CZAM_WBSSatz_WBS;
+    TIntPair WBSId;
+    TIntTrio Id;
+    qint16 VonFiliale = -1;
+    qint16 AnFiliale = -1;
+};
+
 // The branch-PC extension of the data module: the branch (and warehouse) whose lists it loads.
 // The movement list has the 41 columns of ZAMBewegungslisteSpalten.h, the goods-slip list the
 // 15 above. The current warehouse is the one set (SetLager), else the data module's
@@ -90,6 +103,10 @@ public:
     bool Bewegungs_Liste_laden(const TIntPair& AWBS, int APersoAuswahlSet);
     bool Bewegungs_Liste_laden(const TIntTrio& AWEAvis, qint16 AFiliale, int APersoAuswahlSet);
     bool Bewegungs_Liste_laden(const QString& AFremdnummer, int APersoAuswahlSet);
+
+    // The slip accepted at once by its to-branch (IZAM_EingangsbelegServer::WBS_Annehmen); raises
+    // for a record of another kind.
+    void AutoWBSAnnehmen(const TZAM_WBSSatz& ASatz);
 
     // The branch the customer-order document of a reference of kind 1 is delivered from: the
     // position's own delivery branch when it names one, else the document's; -1 when none.

@@ -80,7 +80,7 @@ inline constexpr quint8 CZAM_Korrektur_InventurMinus = 62;
 inline constexpr quint8 CZAM_Korrektur_InventurPlus = 66;
 // Ours, for goods slips: goods leave the warehouse from the from-branch's free stock into the
 // to-branch's transport stock; receiving them moves the to-branch's transport stock to its free
-// stock (onto a place, or without one when a slip is accepted at once).
+// stock on a place, or, a slip accepted at once without one, to what it took in at the branch.
 inline constexpr quint8 CZAM_Korrektur_AufTransport = 70;
 inline constexpr quint8 CZAM_Korrektur_AusTransport = 71;
 // Ours: the to-branch's transport stock written off as missing, when the rest of a slip's plan is

@@ -8,6 +8,9 @@ inline constexpr int CZAM_ArtBestTyp_Geblockt = 2;   // blocked goods
 inline constexpr int CZAM_ArtBestTyp_Reserviert = 11; // pieces of an order in its target branch
 // Ours: goods on transport to a branch, booked by a goods slip (outside every type the forms name).
 inline constexpr int CZAM_ArtBestTyp_Transport = 40;
+// Ours: what a branch received without a place (a slip accepted at once). A warehouse's branches
+// keep their free stock on its places, so goods taken in at the branch itself are kept apart.
+inline constexpr int CZAM_ArtBestTyp_InFiliale = 41;
 
 inline constexpr qint64 ZAMBestandsartBit(int ATyp)
 {

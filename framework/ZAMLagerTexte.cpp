@@ -57,6 +57,8 @@ QString CZAM_ArtBestTyp_2_String(int ATyp)
         return QStringLiteral("Reserviert in Zielfiliale");
     case CZAM_ArtBestTyp_Transport:
         return QStringLiteral("Transport");
+    case CZAM_ArtBestTyp_InFiliale:
+        return QStringLiteral("In der Filiale angenommen");
     default:
         return QStringLiteral("Bestandsart %1").arg(ATyp);
     }

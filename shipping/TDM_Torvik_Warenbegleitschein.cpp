@@ -8,13 +8,17 @@
 #include "IZAM_Info.h"
 #include "IZAM_LagerEditServer.h"
 #include "IZAM_ListDruckEditServer.h"
+#include "IZAM_Parameter.h"
 #include "TBedarfeDataModule.h"
 #include "TVRList.h"
+#include "TZAM_DM_FilialPC_Ext.h"
 #include "TZAM_Hausregel.h"
 #include "TZAM_InfoMeldungListe.h"
 #include "TZAM_Lagerort_Info.h"
 #include "TdmBeli.h"
 #include "ZAMGlobal.h"
+
+#include <QSet>
 
 namespace {
 
@@ -29,6 +33,22 @@ QString ArtikelText(const TVRList& AListe, const TInt32Trio& AProdukt)
         if (AListe.GetCellValueAsInt32Trio(i, cldProdukt) == AProdukt && AListe.GetCellValueAsInteger(i, cldArtNr) > 0)
             return QString::number(AListe.GetCellValueAsInteger(i, cldArtNr));
     return AProdukt.ToText();
+}
+
+// Every slip of the list taken in by its to-branch.
+void WBSSofortAnnehmen(TZAM_DM_FilialPC_Ext& AExt, const TVRList& AListe)
+{
+    QSet<TIntPair> angenommen;
+    for (int i = 0; i < AListe.GetRowCount(); ++i) {
+        TZAM_WBSSatz satz;
+        satz.WBSId = AListe.GetCellValueAsIntPair(i, cldWBS);
+        if (!satz.WBSId.Defined() || angenommen.contains(satz.WBSId))
+            continue;
+        satz.VonFiliale = qint16(AListe.GetCellValueAsInteger(i, cldVonFiliale));
+        satz.AnFiliale = qint16(AListe.GetCellValueAsInteger(i, cldAnFiliale));
+        AExt.AutoWBSAnnehmen(satz);
+        angenommen.insert(satz.WBSId);
+    }
 }
 
 } // namespace
@@ -93,6 +113,11 @@ bool TDM_Torvik::WarenbegleitscheinDrucken(QString& AFehler, QString& ABoutName,
         try {
             gebucht = s->WBS_Drucken(CZAM_ListDruck_WBS, CZAM_ListDruck_WBSOptionen, AListenNr, AVonFiliale, AAnFiliale,
                                      ABoutName, ABoulName, meldungen);
+            // Accepted in the same booking: a slip is never printed without the acceptance the
+            // switch asks for.
+            if (gebucht && !ABoutName.isEmpty() &&
+                ZAMParameter().GetBooleanValueByName(QStringLiteral("NipPfuShortCut_FA")))
+                WBSSofortAnnehmen(*DMExtFilPC_GoC(), liste);
         } catch (...) {
             buchung.Aufgeben(tiefe);
             throw;

@@ -148,6 +148,14 @@ QList<TZAM_Migration> TZAM_DemoSite::Schritte(TZAM_ParameterService& AParameter)
          {},
          {},
          [](TZAM_Datenbank& ADb) { TZAM_DemoLager::ManuelleBewegungen(ADb); }},
+        {20,
+         QStringLiteral("Warenbegleitscheine: sofortige Annahme durch die Filiale (aus)"),
+         {},
+         {},
+         [p](TZAM_Datenbank&) {
+             p->Speichern(QStringLiteral("NipPfuShortCut_FA"), QStringLiteral("N"),
+                          QStringLiteral("WBS sofort in der Filiale annehmen"));
+         }},
     };
 }
 

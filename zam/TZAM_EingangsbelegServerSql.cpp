@@ -2,9 +2,13 @@
 #include "TZAM_EingangsbelegServerSql.h"
 
 #include "EZAM_Exception.h"
+#include "Glob_WWSServerFactoryClass.h"
 #include "IZAM_Buchung.h"
+#include "IZAM_LagerBewegungEditServer.h"
 #include "TZAM_BestandServerSql.h"
 #include "TZAM_Datenbank.h"
+#include "TZAM_InfoMeldungListe.h"
+#include "TZAM_Korrektur.h"
 #include "TZAM_KundenPosition.h"
 #include "ZAMBestandsarten.h"
 #include "ZAMGlobal.h"
@@ -106,6 +110,40 @@ void TZAM_EingangsbelegServerSql::Fremdbeleg_Anlegen(const TZAM_Eingangsbeleg& A
     beleg.Art = ebaFremdnummer;
     InKlammer(QStringLiteral("TZAM_EingangsbelegServerSql.Fremdbeleg_Anlegen"),
               [&] { Schreiben(beleg, ABewegungen, false); });
+}
+
+void TZAM_EingangsbelegServerSql::WBS_Annehmen(const TIntPair& AWBS, qint16 AAnFiliale)
+{
+    const QString name = QStringLiteral("TZAM_EingangsbelegServerSql.WBS_Annehmen");
+    const QVariant an = FDb.LesenWert(QStringLiteral("SELECT an_filiale FROM zam_wbs WHERE id1 = ? AND id2 = ?"),
+                                      {AWBS.Id1, AWBS.Id2});
+    if (!an.isValid() || an.toInt() != AAnFiliale)
+        throw EZAM_Exception(CZAM_Info_Fehler_Standard_IllegalerParameter,
+                             QStringLiteral("WBS %1 für Filiale %2").arg(AWBS.ToText()).arg(AAnFiliale), name);
+    InKlammer(name, [&] {
+        std::unique_ptr<IZAM_LagerBewegungEditServer> bewegung =
+            Glob_WWSServerFactoryClass().Create<IZAM_LagerBewegungEditServer>();
+        TZAM_InfoMeldungListe meldungen;
+        for (const TZAM_Eingangsbewegung& m : Bewegungen_4_WBS(AWBS)) {
+            TZAM_Lager_BEW bew;
+            bew.ProduktId = m.ProduktId;
+            bew.GrInd = quint8(m.GrIdx);
+            bew.Menge = m.Menge;
+            TZAM_Lager_BNE_Korrektur k = zam_Korrektur(bew, CZAM_Korrektur_AusTransport, m.VonFiliale, m.AnFiliale);
+            if (!bewegung->Bestandskorrektur_Buchen(bew, k, true, &meldungen))
+                throw EZAM_Exception::Text(meldungen.Meldungen_AlsText(), name);
+        }
+        // Its lines are those of the slip; their positions are closed as received.
+        const QString zeilen = QStringLiteral("eingang_art = %1 AND eingang_id1 = ? AND eingang_id2 = ?").arg(int(ebaWBS));
+        FDb.Schreiben(QStringLiteral("UPDATE zam_bnep SET erhalten = menge - fehlmenge WHERE bne_typ = %1 AND "
+                                     "EXISTS (SELECT 1 FROM zam_bne WHERE zam_bne.id1 = zam_bnep.bne_id1 AND "
+                                     "zam_bne.id2 = zam_bnep.bne_id2 AND zam_bne.id3 = zam_bnep.bne_id3 AND "
+                                     "zam_bne.typ = %1 AND %2)")
+                          .arg(CTyp)
+                          .arg(zeilen),
+                      {AWBS.Id1, AWBS.Id2});
+        OffenFortschreiben(FDb, zeilen, {AWBS.Id1, AWBS.Id2});
+    });
 }
 
 TZAM_Eingangsbeleg TZAM_EingangsbelegServerSql::Pruefen(const TZAM_Eingangsbeleg& ABeleg,

@@ -20,6 +20,7 @@ public:
     void WEAvis_Anlegen(const TZAM_Eingangsbeleg& ABeleg, const QList<TZAM_Eingangsbewegung>& ABewegungen,
                         bool ABestandBuchen) override;
     void Fremdbeleg_Anlegen(const TZAM_Eingangsbeleg& ABeleg, const QList<TZAM_Eingangsbewegung>& ABewegungen) override;
+    void WBS_Annehmen(const TIntPair& AWBS, qint16 AAnFiliale) override;
 
     QList<TZAM_Eingangsbeleg_Produkt> WBS_4_Filiale(qint16 AFiliale, const TInt32Trio& AProdukt) override;
     QList<TZAM_Eingangsbeleg_Produkt> Belege_4_Lager(int ALager, const TInt32Trio& AProdukt) override;

@@ -243,7 +243,7 @@ bool TZAM_LagerBewegungEditServerSql::Planen(const TZAM_Lager_BEW& ABew, const T
         if (anFil < 0 || von)
             return KorrekturFehler(AMeldungen, QStringLiteral("Empfang braucht die An-Filiale, keinen Von-Lagerort"));
         bf(anFil, CZAM_ArtBestTyp_Transport, -menge);
-        bf(anFil, an ? anTyp : CZAM_ArtBestTyp_Frei, menge);
+        bf(anFil, an ? anTyp : CZAM_ArtBestTyp_InFiliale, menge);
         break;
     case CZAM_Korrektur_TransportFehlmenge:
         if (anFil < 0 || von || an)

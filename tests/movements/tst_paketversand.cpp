@@ -310,17 +310,30 @@ private Q_SLOTS:
         }
     }
 
-    // The last goods of VBS-14-B go into a parcel: the source is given back and cleared, the
-    // worker is told to scan another one.
+    // The last goods of VBS-14-B go into a parcel for branch 14, which takes its slips in at once:
+    // the source is given back and cleared, the worker is told to scan another one; the pieces
+    // are branch 14's at the branch, nothing stays on transport and the slip is closed.
     void quelleLeer_data() { ZAM_MotorenDaten(); }
     void quelleLeer()
     {
         ZAM_MOTOR(m);
         Starten(m);
+        FUmg->ParameterSetzen(QStringLiteral("NipPfuShortCut_FA"), QStringLiteral("J"));
         Db().Schreiben(QStringLiteral("DELETE FROM zam_bestand WHERE lo_id1 = 2 AND lo_id2 = 2 AND lo_id3 = 3"));
         Ware(CVbs14b);
         Packen(CVbs14b, CPaket2);
+        const auto vorher = L::Stand(Db());
         Klicken("btnWBSDruck");
+        QCOMPARE(L::Differenz(vorher, L::Stand(Db())),
+                 (QMap<QString, qint64>{{L::B(CVbs14b, CJacke, 5, 1), -2},
+                                        {L::B(CVbs14b, CFlasche, 0, 1), -1},
+                                        {L::F(CJacke, 1, 1, 5), -2},
+                                        {L::F(CFlasche, 1, 1, 0), -1},
+                                        {L::F(CJacke, 14, CZAM_ArtBestTyp_InFiliale, 5), 2},
+                                        {L::F(CFlasche, 14, CZAM_ArtBestTyp_InFiliale, 0), 1}}));
+        QCOMPARE(Zahl(QStringLiteral("SELECT SUM(o.offen) + COUNT(*) FROM zam_eingang_offen o JOIN zam_wbs w ON "
+                                     "o.art = 1 AND o.id1 = w.id1 AND o.id2 = w.id2 WHERE w.an_filiale = 14")),
+                 1);
         QCOMPARE(Text(), QStringLiteral("Die gesamte Ware von\r\nVBS14B\r\nwurde in Pakete umgelagert!\r\n\r\nBitte "
                                         "scannen Sie einen anderen\r\nKommissionierbehälter\r\noder eine andere VBS."));
         Klicken("btnOK");
