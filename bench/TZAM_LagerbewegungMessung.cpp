@@ -107,4 +107,6 @@ void TZAM_LagerbewegungMessung::Messen(TZAM_TestUmgebung& AUmgebung, TDM_Torvik&
     std::printf("(%d von %d Artikeln in der Liste)\n", gelistet, ALaeufe);
     TZAM_Messung::ZeileMitVerhaeltnis(sqlite, QStringLiteral("Umlagerung Artikel: eine Zeile buchen"), buchung, 50);
     std::printf("(%lld von %d Umlagerungen gebucht)\n", qlonglong(buchung.size()), ALaeufe);
+    GanzesFach(db, maske, qMin(ALaeufe, 20));
+    Paket(db, maske, qMin(ALaeufe, 100));
 }
