@@ -10,6 +10,7 @@
 #include "TZAM_PersArt_ExtVerweis.h"
 #include "ZAMInfoKoords.h"
 
+class IZAM_LagerInventurServer;
 class TVRList;
 class TZAM_InfoMeldungListe;
 
@@ -176,6 +177,45 @@ public:
     virtual void Lagerort_FilialeZuordnen(int AFiliale, const TIntTrio& ALagerort)
     {
         NichtImplementiert("Lagerort_FilialeZuordnen");
+    }
+
+    // The booking of a count of the place ALagerort (inventory or commissioning), stored whole or
+    // not at all. The counted quantities per product and size replace the stock of the place's
+    // loose goods and of every container whose content is counted; a product or size lying there
+    // that was not counted counts as 0. Differences are taken against the stock read inside the
+    // booking and booked as gains (66) or losses (62) with the branch stock in step: the branch of
+    // the place's (a container's) assignment when it belongs to the warehouse, else losses from
+    // the warehouse's branches in group order as far as their stock goes and gains to its first
+    // branch; reserved pieces go last. Every listed container ends standing on the place (those
+    // not listed stay where they are). A commissioning marks the place and every counted container
+    // in operation; an inventory is closed with time and worker. The count lines are stored; the
+    // journal rows carry the inventory key and the bracket's protocol key. Refused with the
+    // reasons in AMeldungen and nothing stored: a place of another warehouse than ALager, a
+    // commissioning of a place in operation, an inventory of a place not in operation or without
+    // an open inventory, a place or container locked by another program, a quantity below 0 or
+    // above 99999, a size outside 0 to 99.
+    //
+    // The terminal form's list (flat): each container has a heading row (its key in AColBehId, no
+    // product) and "J" in AColInvAnf when its content is counted; loose goods have an empty key.
+    // AInventur: inventory (the place must be in operation) or commissioning (every container is
+    // counted). In an inventory ALagerort may be a container counted on its own.
+    virtual bool Inventur_Buchen_Form(bool AInventur, const TIntTrio& ALagerort, TZAM_InfoMeldungListe& AMeldungen,
+                                      IZAM_LagerInventurServer& AInventurServer, const TIntPair& AMitarbeiter,
+                                      int ALager, int AColBehId, int AColMenge, int AColGrIdx, int AColProdId,
+                                      int AColInvAnf, const TVRList& AListe)
+    {
+        NichtImplementiert("Inventur_Buchen_Form");
+    }
+    // The handheld's tree: AKinder are the place row's children: article rows (no key) and
+    // container rows (key in AColId, AColZaehlen true when its content is counted, its articles
+    // as the row's children). Inventory or commissioning follows the place's operation state; a
+    // counted container is booked under the place's inventory.
+    virtual bool Inventur_Buchen_MDE(const TIntTrio& ALagerort, const TVRList& AKinder,
+                                     TZAM_InfoMeldungListe& AMeldungen, IZAM_LagerInventurServer& AInventurServer,
+                                     const TIntPair& AMitarbeiter, int ALager, int AColZaehlen, int AColId,
+                                     int AColMenge, int AColGrIdx, int AColProdId)
+    {
+        NichtImplementiert("Inventur_Buchen_MDE");
     }
 
     // Per warehouse with branches and per size: the product's stock on the warehouse's places and
