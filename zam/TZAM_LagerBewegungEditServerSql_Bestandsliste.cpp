@@ -152,8 +152,8 @@ bool TZAM_LagerBewegungEditServerSql::Bestandsliste_4_Lagerort(const TIntTrio& A
                                      "CAST(? AS INTEGER), CAST(? AS INTEGER) UNION SELECT u.id1, u.id2, u.id3 "
                                      "FROM zam_lagerort u JOIN innen i ON u.auf_id1 = i.id1 AND u.auf_id2 = i.id2 "
                                      "AND u.auf_id3 = i.id3) "),
-                      QStringLiteral("EXISTS (SELECT 1 FROM innen i WHERE i.id1 = o.id1 AND i.id2 = o.id2 "
-                                     "AND i.id3 = o.id3)"),
+                      // A list of keys the place lookup can start from (an EXISTS would read every place).
+                      QStringLiteral("(o.id1, o.id2, o.id3) IN (SELECT id1, id2, id3 FROM innen)"),
                       {ALagerort.Id1, ALagerort.Id2, ALagerort.Id3}, AListe);
     });
     if (!ok)

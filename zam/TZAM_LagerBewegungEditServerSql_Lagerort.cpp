@@ -203,14 +203,15 @@ bool TZAM_LagerBewegungEditServerSql::Behaelter_Umsetzen(const TIntTrio& ABehael
         FDb.Schreiben(QStringLiteral("UPDATE zam_lagerort SET auf_id1 = ?, auf_id2 = ?, auf_id3 = ? "
                                      "WHERE id1 = ? AND id2 = ? AND id3 = ?"),
                       Werte(AZiel) + Werte(ABehaelter));
-        // The goods stay on their containers; the journal says where they went with them.
+        // The goods stay on their containers; the journal says where they went with them. The
+        // containers drive the join (CROSS JOIN keeps SQLite from scanning all stock for the order).
         const TZAM_Zeilen z = FDb.Lesen(
             QStringLiteral("WITH RECURSIVE innen (id1, id2, id3) AS (SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), "
                            "CAST(? AS INTEGER) UNION SELECT o.id1, o.id2, o.id3 FROM zam_lagerort o JOIN innen i ON "
                            "o.auf_id1 = i.id1 AND o.auf_id2 = i.id2 AND o.auf_id3 = i.id3) "
-                           "SELECT b.prod_id1, b.prod_id2, b.prod_id3, b.groesse, SUM(b.menge) FROM zam_bestand b "
-                           "JOIN innen i ON b.lo_id1 = i.id1 AND b.lo_id2 = i.id2 AND b.lo_id3 = i.id3 "
-                           "WHERE b.menge > 0 GROUP BY b.prod_id1, b.prod_id2, b.prod_id3, b.groesse "
+                           "SELECT b.prod_id1, b.prod_id2, b.prod_id3, b.groesse, SUM(b.menge) FROM innen i "
+                           "CROSS JOIN zam_bestand b WHERE b.lo_id1 = i.id1 AND b.lo_id2 = i.id2 AND "
+                           "b.lo_id3 = i.id3 AND b.menge > 0 GROUP BY b.prod_id1, b.prod_id2, b.prod_id3, b.groesse "
                            "ORDER BY b.prod_id1, b.prod_id2, b.prod_id3, b.groesse"),
             Werte(ABehaelter));
         QList<std::pair<TZAM_Lager_BEW, TZAM_Lager_BNE_Korrektur>> schritte;

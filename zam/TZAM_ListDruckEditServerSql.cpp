@@ -63,11 +63,23 @@ bool TZAM_ListDruckEditServerSql::Produkt_Sperren(const TInt32Trio& AProdukt, bo
 {
     // Every product is tested: the booking compares place stock and branch stock anyway.
     AKonsistenzTest = true;
-    return CommonLock().LockObjekt(CZAM_Sperre_ListDruckProdukt, AProdukt.ToTextUnformatted());
+    const auto it = FGesperrt.find(AProdukt);
+    if (it != FGesperrt.end()) {
+        ++*it;
+        return true;
+    }
+    if (!CommonLock().LockObjekt(CZAM_Sperre_ListDruckProdukt, AProdukt.ToTextUnformatted()))
+        return false;
+    FGesperrt.insert(AProdukt, 1);
+    return true;
 }
 
 void TZAM_ListDruckEditServerSql::Produkt_Entsperren(const TInt32Trio& AProdukt)
 {
+    const auto it = FGesperrt.find(AProdukt);
+    if (it != FGesperrt.end() && --*it > 0)
+        return;
+    FGesperrt.remove(AProdukt);
     CommonLock().UnlockObjekt(CZAM_Sperre_ListDruckProdukt, AProdukt.ToTextUnformatted());
 }
 
@@ -101,7 +113,8 @@ bool TZAM_ListDruckEditServerSql::WBS_Vorbereiten(const TIntTrio& ALagerort, int
         return false;
 
     // Every piece on the place and in the containers standing on it, at any depth; the pieces
-    // reserved for another branch than the target are counted for the caller's warning.
+    // reserved for another branch than the target are counted for the caller's warning. The places
+    // drive the join (CROSS JOIN: SQLite would scan all stock for the grouping's order).
     const TZAM_Zeilen z = FDb.Lesen(
         QStringLiteral(
             "WITH RECURSIVE orte (id1, id2, id3, tiefe) AS (SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), "
@@ -111,9 +124,9 @@ bool TZAM_ListDruckEditServerSql::WBS_Vorbereiten(const TIntTrio& ALagerort, int
             "COALESCE(MAX(a.artnr), 0), COALESCE((SELECT SUM(v.menge) FROM zam_lvpb v WHERE v.lo_id1 = b.lo_id1 "
             "AND v.lo_id2 = b.lo_id2 AND v.lo_id3 = b.lo_id3 AND v.prod_id1 = b.prod_id1 AND v.prod_id2 = "
             "b.prod_id2 AND v.prod_id3 = b.prod_id3 AND v.groesse = b.groesse AND v.filiale <> ?), 0) "
-            "FROM zam_bestand b JOIN orte o ON o.id1 = b.lo_id1 AND o.id2 = b.lo_id2 AND o.id3 = b.lo_id3 "
-            "LEFT JOIN zam_artikel a ON a.prod_id1 = b.prod_id1 AND a.prod_id2 = b.prod_id2 AND "
-            "a.prod_id3 = b.prod_id3 WHERE b.menge > 0 GROUP BY b.prod_id1, b.prod_id2, b.prod_id3, b.groesse, "
+            "FROM orte o CROSS JOIN zam_bestand b LEFT JOIN zam_artikel a ON a.prod_id1 = b.prod_id1 AND "
+            "a.prod_id2 = b.prod_id2 AND a.prod_id3 = b.prod_id3 WHERE o.id1 = b.lo_id1 AND o.id2 = b.lo_id2 AND "
+            "o.id3 = b.lo_id3 AND b.menge > 0 GROUP BY b.prod_id1, b.prod_id2, b.prod_id3, b.groesse, "
             "b.lo_id1, b.lo_id2, b.lo_id3 ORDER BY b.lo_id1, b.lo_id2, b.lo_id3, b.prod_id1, b.prod_id2, "
             "b.prod_id3, b.groesse"),
         Werte(ALagerort) + QVariantList{an});
