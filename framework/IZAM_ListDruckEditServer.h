@@ -40,6 +40,8 @@ class IZAM_ListDruckEditServer : public IZAM_Server
 public:
     // Locks the product for this program (visible to every device). AKonsistenzTest: the product
     // must pass the consistency test before it is booked. False when another program holds it.
+    // Locks are counted: a caller that locks what an outer caller holds (a slip printed inside a
+    // parcel's booking) releases only its own turn, and the lock stays until the last release.
     virtual bool Produkt_Sperren(const TInt32Trio& AProdukt, bool& AKonsistenzTest) = 0;
     virtual void Produkt_Entsperren(const TInt32Trio& AProdukt) = 0;
 

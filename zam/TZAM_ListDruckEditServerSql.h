@@ -2,6 +2,7 @@
 
 #include "IZAM_ListDruckEditServer.h"
 
+#include <QHash>
 #include <QSet>
 #include <memory>
 
@@ -34,4 +35,5 @@ private:
 
     TZAM_Datenbank& FDb;
     std::unique_ptr<TVRList> FListe;
+    QHash<TInt32Trio, int> FGesperrt; // this service's product locks and how often each is held
 };
