@@ -34,6 +34,7 @@ TZAM_DBKonfig TZAM_DBKonfig::AusIni(const TZAM_IniDatei& AIni)
 TZAM_DBKonfig TZAM_DBKonfig::FuerSperren() const
 {
     TZAM_DBKonfig k = *this;
+    k.Fluechtig = true;
     if (IstSQLite()) {
         // One data file reached under two names (a symbolic link) must find one lock file. The
         // data file exists by the time the lock service starts.

@@ -19,6 +19,8 @@ struct TZAM_DBKonfig
     int WartezeitMs = CWartezeitStandardMs;
 
     static constexpr int CWartezeitStandardMs = 5000;
+    // Commits need not wait for the disk (the lock connection, FuerSperren).
+    bool Fluechtig = false;
 
     bool IstSQLite() const { return Treiber.compare(QLatin1String("QPSQL"), Qt::CaseInsensitive) != 0; }
     // True when the ini file names a database; otherwise the demo database is used.

@@ -142,6 +142,10 @@ void TZAM_Datenbank::Einrichten()
                                   QStringLiteral("SET jit = off")};
     for (const QString& a : anweisungen)
         DirektOderFehler(a);
+    // Lock rows are visible to every device once committed; waiting for the disk as well would
+    // cost each lock a flush, and a server that fails ends every session and its locks anyway.
+    if (FKonfig.Fluechtig && !IstSQLite())
+        DirektOderFehler(QStringLiteral("SET synchronous_commit TO off"));
 }
 
 void TZAM_Datenbank::Schliessen() noexcept
@@ -214,7 +218,7 @@ TZAM_Zeilen TZAM_Datenbank::Ausfuehren(bool ASchreiben, const QString& ASql, con
     if (FInTransaktion) {
         // The query lives until the transaction is healthy again: PostgreSQL releases its prepared
         // statement only outside a failed transaction.
-        if (!ASchreiben) {
+        if (!ASchreiben && FLesenOhneSicherung == 0) {
             DirektOderFehler(QStringLiteral("SAVEPOINT ") + CSavepoint);
             QSqlQuery q(Verbindung());
             if (Einmal(q, ASql, AWerte, &zeilen, AGeaendert, &fehler)) {

@@ -71,6 +71,20 @@ public:
     void SetBeiFehlerInTransaktion(std::function<void()> ABeiFehler) { FBeiFehler = std::move(ABeiFehler); }
     // While set, a write outside a transaction is refused: the bracket it belongs to was abandoned.
     void SetSchreibenGesperrt(bool AGesperrt) { FSchreibenGesperrt = AGesperrt; }
+    // Inside a unit that a failed statement abandons as a whole (a service's booking under its
+    // savepoint), reads need no savepoint of their own: while one of these lives, a read inside
+    // the transaction runs bare and its failure spoils the transaction like a failed write.
+    class TLesenOhneSicherung
+    {
+    public:
+        explicit TLesenOhneSicherung(TZAM_Datenbank& ADb) : FDb(ADb) { ++FDb.FLesenOhneSicherung; }
+        ~TLesenOhneSicherung() { --FDb.FLesenOhneSicherung; }
+        TLesenOhneSicherung(const TLesenOhneSicherung&) = delete;
+        TLesenOhneSicherung& operator=(const TLesenOhneSicherung&) = delete;
+
+    private:
+        TZAM_Datenbank& FDb;
+    };
 
     // Replaces the engine tokens of the common SQL text: {ID} (an automatic key column),
     // {JETZT} (seconds since 1970 by the database clock), {BLOB}, {INT64}, {BINAER} (after a
@@ -105,5 +119,6 @@ private:
     QString FName;
     bool FInTransaktion = false;
     bool FSchreibenGesperrt = false;
+    int FLesenOhneSicherung = 0;
     std::function<void()> FBeiFehler;
 };

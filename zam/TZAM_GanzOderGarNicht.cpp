@@ -13,7 +13,12 @@ bool zam_GanzOderGarNicht(TZAM_Datenbank& ADb, int AOperationsArt, const QString
     try {
         const QString savepoint = APraefix + QString::number(tiefe);
         ADb.Schreiben(QStringLiteral("SAVEPOINT ") + savepoint);
-        const bool ok = ARumpf();
+        bool ok = false;
+        {
+            // A failed read ends the call with an exception, which abandons the bracket anyway.
+            const TZAM_Datenbank::TLesenOhneSicherung lesen(ADb);
+            ok = ARumpf();
+        }
         if (!ok)
             ADb.Schreiben(QStringLiteral("ROLLBACK TO SAVEPOINT ") + savepoint);
         ADb.Schreiben(QStringLiteral("RELEASE SAVEPOINT ") + savepoint);

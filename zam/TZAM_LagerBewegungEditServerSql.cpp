@@ -322,10 +322,12 @@ bool TZAM_LagerBewegungEditServerSql::FremdGesperrt(const TOrt& AOrt, TZAM_InfoM
     // The place itself and everything it stands on: a locked place keeps the containers on it.
     if (FVorrat && FVorrat->Frei.contains(AOrt.Id))
         return false;
+    const QSet<QString>* fremde = FremdeSperren();
     TIntTrio id = AOrt.Id;
     for (int tiefe = 0; tiefe < 32 && id.Defined(); ++tiefe) {
         QString halter;
-        if (TZAM_Lagersperren::Fremd(id, &halter)) {
+        // The lock table itself is asked only for a key the booking's reading names (its holder).
+        if ((!fremde || fremde->contains(TZAM_Lagersperren::Schluessel(id))) && TZAM_Lagersperren::Fremd(id, &halter)) {
             AMeldungen.Meldung_Add(CZAM_Info_Lagbew_LagerortGesperrt, {id.ToText(), halter});
             return true;
         }
@@ -339,6 +341,21 @@ bool TZAM_LagerBewegungEditServerSql::FremdGesperrt(const TOrt& AOrt, TZAM_InfoM
     if (FVorrat)
         FVorrat->Frei.insert(AOrt.Id);
     return false;
+}
+
+const QSet<QString>* TZAM_LagerBewegungEditServerSql::FremdeSperren()
+{
+    IZAM_Buchung& buchung = ZAMBuchung();
+    if (buchung.Tiefe() == 0)
+        return nullptr;
+    const TIntTrio prot = buchung.GetProtId();
+    if (!FSperrStand || FSperrStand->ProtId != prot) {
+        TSperrStand stand{prot, {}};
+        if (!TZAM_Lagersperren::AlleFremden(stand.Fremd))
+            return nullptr;
+        FSperrStand = std::move(stand);
+    }
+    return &FSperrStand->Fremd;
 }
 
 QList<int> TZAM_LagerBewegungEditServerSql::Filialen_4_Lager(int ALager)

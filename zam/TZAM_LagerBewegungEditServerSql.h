@@ -103,6 +103,10 @@ private:
     // false rolls its writes back, an exception abandons the bracket.
     bool GanzOderGarNicht(const QString& AName, const std::function<bool()>& ARumpf);
     bool FremdGesperrt(const TOrt& AOrt, TZAM_InfoMeldungListe& AMeldungen);
+    // The keys other programs hold locked, read once per booking (the open bracket's protocol
+    // key), so that a booking of many movements asks the lock table once; nullptr outside a
+    // booking or when the lock service cannot list them.
+    const QSet<QString>* FremdeSperren();
     QList<int> Filialen_4_Lager(int ALager);
     TEigentuemer Eigentuemer(const TOrt& AOrt, int ATyp, int AMenge, int AFiliale, const TZAM_Lager_BEW& ABew,
                              const class TZAM_Bestandsplan& APlan);
@@ -141,6 +145,12 @@ private:
         TZAM_LagerBewegungEditServerSql& S;
         const bool FEigener;
     };
+    struct TSperrStand
+    {
+        TIntTrio ProtId;
+        QSet<QString> Fremd;
+    };
+    std::optional<TSperrStand> FSperrStand;
     bool Groesse_Vorhanden(const TInt32Trio& AProdukt, int AGroesse);
     // Issued pieces must not be reserved ones: what zam_lvpb holds on the place stays (..._Lagerort.cpp).
     bool Unreserviert_Reicht(const TIntTrio& AOrt, const QMap<QPair<TInt32Trio, int>, int>& AMengen,
