@@ -55,12 +55,12 @@ TVTVRList::TVTVRList(QWidget* AParent) : QTreeView(AParent), FModel(new TVTVRLis
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& AIndex) {
         const TVTVRKnoten k = FModel->Knoten_4_Index(AIndex);
         if (k.IsValid())
-            Q_EMIT ColumnNodeClick(k.Row, k.ChildRow, AIndex.column());
+            Q_EMIT ColumnNodeClick(k, AIndex.column());
     });
     connect(header(), &QHeaderView::sectionClicked, this, &TVTVRList::HeaderClick);
     connect(FModel, &TVTVRListModel::CheckUmgeschaltet, this, [this](const QModelIndex& AIndex, bool AChecked) {
         const TVTVRKnoten k = FModel->Knoten_4_Index(AIndex);
-        Q_EMIT NodeChecked(k.Row, k.ChildRow, AChecked);
+        Q_EMIT NodeChecked(k, AChecked);
     });
     Optionen_Set(FOptionen);
 }
@@ -263,9 +263,17 @@ const TVRList& TVTVRList::NodeList(const TVTVRKnoten& AKnoten, int& AZeile) cons
     }
     if (!kind)
         VRIllegalerParameter(QStringLiteral("Zeile %1 hat keine Kindliste").arg(AKnoten.Row), methode);
-    kind->GetRowChild(AKnoten.ChildRow);
-    AZeile = AKnoten.ChildRow;
-    return *kind;
+    const TVRList* enkel = kind->GetRowChild(AKnoten.ChildRow);
+    if (AKnoten.EnkelRow < 0) {
+        AZeile = AKnoten.ChildRow;
+        return *kind;
+    }
+    if (!enkel)
+        VRIllegalerParameter(QStringLiteral("Zeile %1.%2 hat keine Kindliste").arg(AKnoten.Row).arg(AKnoten.ChildRow),
+                             methode);
+    enkel->GetRowChild(AKnoten.EnkelRow);
+    AZeile = AKnoten.EnkelRow;
+    return *enkel;
 }
 
 int TVTVRList::GetCellValueAsInteger(const TVTVRKnoten& AKnoten, int ACol) const
@@ -328,7 +336,7 @@ void TVTVRList::keyPressEvent(QKeyEvent* AEvent)
     if (!k.IsValid())
         k = GetFirstNode();
     AEvent->accept();
-    Q_EMIT KeyEnter(k.Row, k.ChildRow);
+    Q_EMIT KeyEnter(k);
 }
 
 void TVTVRList::mouseDoubleClickEvent(QMouseEvent* AEvent)

@@ -99,13 +99,12 @@ public:
     bool GetCellValueAsBoolean(const TVTVRKnoten& AKnoten, int ACol) const;
 
 Q_SIGNALS:
-    // AChildRow -1 for a row of the bound list itself.
-    void ColumnNodeClick(int ARow, int AChildRow, int ACol);
+    void ColumnNodeClick(const TVTVRKnoten& ANode, int ACol);
     void HeaderClick(int ACol);
-    // Return or Enter: the focused node, else the first node; (-1, -1) for an empty list.
-    void KeyEnter(int ARow, int AChildRow);
+    // Return or Enter: the focused node, else the first node; an invalid node for an empty list.
+    void KeyEnter(const TVTVRKnoten& ANode);
     // The user toggled a check box.
-    void NodeChecked(int ARow, int AChildRow, bool AChecked);
+    void NodeChecked(const TVTVRKnoten& ANode, bool AChecked);
 
 protected:
     void keyPressEvent(QKeyEvent* AEvent) override;

@@ -38,7 +38,10 @@ QModelIndex TVTVRListModel::Index_4_Knoten(const TVTVRKnoten& AKnoten, int ACol)
     const QModelIndex zeile = index(AKnoten.Row, AKnoten.ChildRow < 0 ? ACol : 0);
     if (AKnoten.ChildRow < 0)
         return zeile;
-    return index(AKnoten.ChildRow, ACol, zeile);
+    const QModelIndex kind = index(AKnoten.ChildRow, AKnoten.EnkelRow < 0 ? ACol : 0, zeile);
+    if (AKnoten.EnkelRow < 0)
+        return kind;
+    return index(AKnoten.EnkelRow, ACol, kind);
 }
 
 // Uses the parent table only: the list behind an index may already be gone.
@@ -55,7 +58,7 @@ TVTVRKnoten TVTVRListModel::Knoten_4_Index(const QModelIndex& AIndex) const
         pfad.prepend(e->Zeile);
         liste = e->Liste;
     }
-    return {pfad.at(0), pfad.size() > 1 ? pfad.at(1) : -1};
+    return {pfad.at(0), pfad.size() > 1 ? pfad.at(1) : -1, pfad.size() > 2 ? pfad.at(2) : -1};
 }
 
 const TVRList* TVTVRListModel::Liste_4_Index(const QModelIndex& AIndex) const

@@ -15,11 +15,14 @@ struct TVTVRKnoten
 {
     int Row = -1;
     int ChildRow = -1;
+    int EnkelRow = -1; // a row of ChildRow's child list
 
     bool IsValid() const { return Row >= 0; }
     // Row order: a row before its child rows.
     auto operator<=>(const TVTVRKnoten&) const = default;
 };
+Q_DECLARE_METATYPE(TVTVRKnoten)
+
 
 // Background of a row of AListe (the bound list at level 0, a child list below); an invalid colour
 // keeps the view's own.
@@ -40,7 +43,7 @@ public:
     // Rebuilds the tree from the list; check marks are dropped.
     void Neuaufbau();
 
-    // Nodes address two levels; deeper rows map to their ancestors of level 0 and 1.
+    // Nodes address three levels; deeper rows map to their ancestors of level 0 to 2.
     QModelIndex Index_4_Knoten(const TVTVRKnoten& AKnoten, int ACol = 0) const;
     TVTVRKnoten Knoten_4_Index(const QModelIndex& AIndex) const;
     // The list holding the index's row; nullptr for an invalid index.

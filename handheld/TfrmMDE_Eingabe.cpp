@@ -69,18 +69,14 @@ void TfrmMDE::AktionenErstellen()
     for (const auto& [liste, knoten, kopf, name] : listen) {
         auto knotenOp = knoten;
         auto kopfOp = kopf;
-        connect(liste, &TVTVRList::ColumnNodeClick, this, [this, knotenOp](int AZeile, int AKind, int ASpalte) {
-            AnState("TfrmMDE.vtVRListColumnNodeClick", [&](TAbstractState& S) {
-                (S.*knotenOp)(ASpalte, TVTVRKnoten{AZeile, AKind});
-            });
+        connect(liste, &TVTVRList::ColumnNodeClick, this, [this, knotenOp](const TVTVRKnoten& AKnoten, int ASpalte) {
+            AnState("TfrmMDE.vtVRListColumnNodeClick", [&](TAbstractState& S) { (S.*knotenOp)(ASpalte, AKnoten); });
         });
         connect(liste, &TVTVRList::HeaderClick, this, [this, kopfOp](int ASpalte) {
             AnState("TfrmMDE.vtVRListHeaderClick", [&](TAbstractState& S) { (S.*kopfOp)(ASpalte); });
         });
-        connect(liste, &TVTVRList::KeyEnter, this, [this, knotenOp](int AZeile, int AKind) {
-            AnState("TfrmMDE.vtVRListKeyAction", [&](TAbstractState& S) {
-                (S.*knotenOp)(-1, TVTVRKnoten{AZeile, AKind});
-            });
+        connect(liste, &TVTVRList::KeyEnter, this, [this, knotenOp](const TVTVRKnoten& AKnoten) {
+            AnState("TfrmMDE.vtVRListKeyAction", [&](TAbstractState& S) { (S.*knotenOp)(-1, AKnoten); });
         });
     }
     vtVRList->Hintergrund_Set(

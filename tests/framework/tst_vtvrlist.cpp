@@ -389,11 +389,12 @@ void TestVTVRList::checkboxenJeKnoten()
     lv.SetFocusedNode({0, 1});
     QTest::keyClick(&lv, Qt::Key_Space);
     QCOMPARE(umgeschaltet.count(), 1);
-    QCOMPARE(umgeschaltet.last(), QVariantList({0, 1, true}));
+    QCOMPARE(umgeschaltet.last().at(0).value<TVTVRKnoten>(), TVTVRKnoten({0, 1}));
+    QCOMPARE(umgeschaltet.last().at(1), QVariant(true));
     QVERIFY(lv.Checked_Get({0, 1}));
     QCOMPARE(Index(lv, {0, 1}).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QTest::keyClick(&lv, Qt::Key_Space);
-    QCOMPARE(umgeschaltet.last(), QVariantList({0, 1, false}));
+    QCOMPARE(umgeschaltet.last().at(1), QVariant(false));
     QVERIFY(!lv.Checked_Get({0, 1}));
 
     // Set from code: no signal; the marks survive a refresh.
@@ -423,20 +424,20 @@ void TestVTVRList::enterMeldetFokussiertenKnoten()
     lv.SetFocusedNode({2, 0});
     QTest::keyClick(&lv, Qt::Key_Return);
     QCOMPARE(enter.count(), 1);
-    QCOMPARE(enter.last(), QVariantList({2, 0}));
+    QCOMPARE(enter.last().at(0).value<TVTVRKnoten>(), TVTVRKnoten({2, 0}));
     lv.SetFocusedNode({1, -1});
     QTest::keyClick(&lv, Qt::Key_Enter, Qt::KeypadModifier);
-    QCOMPARE(enter.last(), QVariantList({1, -1}));
+    QCOMPARE(enter.last().at(0).value<TVTVRKnoten>(), TVTVRKnoten({1, -1}));
 
     lv.setCurrentIndex({});
     QTest::keyClick(&lv, Qt::Key_Return);
-    QCOMPARE(enter.last(), QVariantList({0, -1}));
+    QCOMPARE(enter.last().at(0).value<TVTVRKnoten>(), TVTVRKnoten({0, -1}));
 
     TVRList leer;
     leer.ColumnAdd(QStringLiteral("Platz"), vrtString);
     lv.VRList_Set(&leer);
     QTest::keyClick(&lv, Qt::Key_Return);
-    QCOMPARE(enter.last(), QVariantList({-1, -1}));
+    QCOMPARE(enter.last().at(0).value<TVTVRKnoten>(), TVTVRKnoten());
     QCOMPARE(enter.count(), 4);
 
     // Other keys keep their meaning.
@@ -461,9 +462,11 @@ void TestVTVRList::klicksMeldenSpalteKnotenUndKopf()
 
     QTest::mouseClick(lv.viewport(), Qt::LeftButton, {}, lv.visualRect(Index(lv, {0, 1}, CMenge)).center());
     QCOMPARE(zelle.count(), 1);
-    QCOMPARE(zelle.last(), QVariantList({0, 1, int(CMenge)}));
+    QCOMPARE(zelle.last().at(0).value<TVTVRKnoten>(), TVTVRKnoten({0, 1}));
+    QCOMPARE(zelle.last().at(1).toInt(), int(CMenge));
     QTest::mouseClick(lv.viewport(), Qt::LeftButton, {}, lv.visualRect(Index(lv, {1, -1}, CArtikel)).center());
-    QCOMPARE(zelle.last(), QVariantList({1, -1, int(CArtikel)}));
+    QCOMPARE(zelle.last().at(0).value<TVTVRKnoten>(), TVTVRKnoten({1, -1}));
+    QCOMPARE(zelle.last().at(1).toInt(), int(CArtikel));
     QCOMPARE(lv.GetFocusedNode(), (TVTVRKnoten{1, -1}));
 
     QHeaderView* h = lv.header();
