@@ -8,6 +8,7 @@
 #include "TState_EingangsBelegWahl.h"
 #include "TState_Filiale.h"
 #include "TState_HLAnfoGrund.h"
+#include "TState_Inventur.h"
 #include "TState_ManuelleLagerbewegung.h"
 #include "TState_NachsortAuswahl.h"
 #include "TState_Optionen.h"
@@ -50,7 +51,7 @@ const QList<TQIV_MenueEintrag>& TState_Menue::Menuetabelle()
         {CZPMDEM_KuBe, QStringLiteral("Kundenbestellungen"), StateKlasse<TState_Filiale>()},
         {CZPMDEM_UmlagHL, QStringLiteral("Verkaufsraumanforderungen"), StateKlasse<TState_HLAnfoGrund>()},
         {CZPMDEM_Einlagerung, QStringLiteral("Einlagerung, WE && WBS"), StateKlasse<TState_EingangsBelegWahl>()},
-        {CZPMDEM_Inventur, QStringLiteral("Inventur/Inbetriebnahme"), nullptr},
+        {CZPMDEM_Inventur, QStringLiteral("Inventur/Inbetriebnahme"), StateKlasse<TState_Inventur>()},
         {CZPMDEM_WBSDruck, QStringLiteral("Druck Warenbegleitschein"), nullptr},
         {CZPMDEM_WBSoBelegDruck, QStringLiteral("Druck WBS/Belege"), nullptr},
         {CZPMDEM_Lagerinfo, QStringLiteral("Lagerinfo"), nullptr},

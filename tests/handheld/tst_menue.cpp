@@ -238,7 +238,11 @@ private Q_SLOTS:
         QTRY_VERIFY(IntPairDefined(FDM->FBenutzer));
         ZAM_Taste(FMaske.get(), Qt::Key_3); // Inventur: anna holds 380 and 385
         QVERIFY(!FMaske->pnlBenuAnmeldung->isVisible());
-        QVERIFY(ZAMInfo().GezeigteMeldungenHolen().join(u'\n').contains(QStringLiteral("Inventur/Inbetriebnahme")));
+        QCOMPARE(FMaske->AktStateName(), QStringLiteral("TState_Inventur"));
+        FMaske->AktState()->btnZurueckClick();
+        ZAM_Taste(FMaske.get(), Qt::Key_5); // Lagerinfo: not built yet
+        QCOMPARE(FMaske->AktStateName(), QStringLiteral("TState_Menue"));
+        QVERIFY(ZAMInfo().GezeigteMeldungenHolen().join(u'\n').contains(QStringLiteral("Lagerinfo")));
         QVERIFY(FMaske->Benutzer_abmelden());
         ZAM_Taste(FMaske.get(), Qt::Key_6); // Wareneingang PLUS
         QVERIFY(FMaske->pnlBenuAnmeldung->isVisible());
