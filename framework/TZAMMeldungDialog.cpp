@@ -1,6 +1,7 @@
 #include "TZAMMeldungDialog.h"
 
 #include "IZAM_Info.h"
+#include "TZAM_ScanSperre.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@ TZAMMeldungDialog::TZAMMeldungDialog(TArt AArt, const QString& ATitel, const QSt
     setWindowTitle(ATitel);
     setModal(true);
     setMaximumSize(CMaxBreite, CMaxHoehe);
+    new TZAM_ScanSperre(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -6,7 +6,8 @@ class QLabel;
 class QPushButton;
 
 // The framework's message window: fits a 320 x 320 handheld screen, Enter answers the default
-// button, Esc answers "Nein" for a question and closes an information. It answers within its
+// button, Esc answers "Nein" for a question and closes an information; a scan answers nothing
+// (TZAM_ScanSperre). It answers within its
 // contract however it closes: a window closed without an answer (rejected, hidden, closed at the
 // program's end) answers as Esc does.
 class TZAMMeldungDialog : public QDialog

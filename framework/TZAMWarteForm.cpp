@@ -3,7 +3,7 @@
 #include "ZAMFarben.h"
 #include "ZAMFormMitte.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,8 +15,10 @@ constexpr int CSchriftText = -20;
 
 TZAMWarteForm::TZAMWarteForm(QWidget* AParent) : TZAMForm(AParent, QStringLiteral("ZAMWarteForm"))
 {
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // It takes no focus: a scan or key meant for the form below must not land here.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     setModal(false);
 
     auto* rahmen = new QFrame;
@@ -80,10 +82,22 @@ void TZAMWarteForm::SetText(const QString& AText)
 
 void TZAMWarteForm::setVisible(bool AVisible)
 {
-    if (AVisible && !isVisible())
+    if (AVisible && !isVisible()) {
         ZAMFormMitte(this, parentWidget());
+        FUnter = QApplication::activeWindow();
+    }
     TZAMForm::setVisible(AVisible);
     Zeichnen();
+}
+
+bool TZAMWarteForm::event(QEvent* AEvent)
+{
+    if (AEvent->type() == QEvent::WindowActivate) {
+        QWidget* unter = FUnter ? FUnter.data() : (parentWidget() ? parentWidget()->window() : nullptr);
+        if (unter && unter != this && unter->isVisible())
+            unter->activateWindow();
+    }
+    return TZAMForm::event(AEvent);
 }
 
 // The caller usually keeps the event loop busy right after showing or changing the window.

@@ -2,10 +2,12 @@
 
 #include "TZAMForm.h"
 
+#include <QPointer>
+
 class QLabel;
 
-// The wait window: not modal, without frame, centred on its parent or the screen. It appears at
-// once when shown, also while the caller keeps the event loop busy.
+// The wait window: not modal, without frame, taking no focus, centred on its parent or the screen.
+// It appears at once when shown, also while the caller keeps the event loop busy.
 class TZAMWarteForm : public TZAMForm
 {
     Q_OBJECT
@@ -19,6 +21,10 @@ public:
 
     void setVisible(bool AVisible) override;
 
+protected:
+    // A platform that activates it anyway: the window below gets the input back.
+    bool event(QEvent* AEvent) override;
+
 public Q_SLOTS:
     // Only its caller closes the wait window.
     void reject() override {}
@@ -28,4 +34,5 @@ private:
 
     QLabel* FlblCaption;
     QLabel* FlblText;
+    QPointer<QWidget> FUnter;
 };

@@ -3,6 +3,7 @@
 #include "TZAM_SkriptFenster.h"
 #include "TZAM_SkriptListenText.h"
 #include "TZAM_SkriptSichtbar.h"
+#include "ZAMFarben.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -111,8 +112,10 @@ void Schreiben(const QWidget* AWidget, QStringList& AZeilen, bool AMitNamen)
 {
     if (auto* l = qobject_cast<const QLabel*>(AWidget)) {
         const QString t = TZAM_BildschirmText::LabelText(l);
+        // Red text is a refusal; the reader of a dump must see it.
+        const bool rot = l->palette().color(l->foregroundRole()) == ZAMFarbe(CZAMFarbe_Rot);
         if (!t.isEmpty())
-            AZeilen.append(QStringLiteral("Label: ") + t);
+            AZeilen.append((rot ? QStringLiteral("Label [rot]: ") : QStringLiteral("Label: ")) + t);
     } else if (auto* c = qobject_cast<const QCheckBox*>(AWidget)) {
         const char* mark = c->checkState() == Qt::Checked            ? "[x] "
                            : c->checkState() == Qt::PartiallyChecked ? "[-] "

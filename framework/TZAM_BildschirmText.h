@@ -11,7 +11,8 @@ class QLabel;
 // expect texts: the window ("Fenster: class objectName "title""), then its visible elements from top
 // to bottom, then left to right by position in the window, ties in tree order. Only what a person
 // sees is written: elements inside the window after the clip of every ancestor and viewport, list
-// rows that meet the viewport, of a label the text on screen. The dump names elements by their
+// rows that meet the viewport, of a label the text on screen ("Label [rot]: ..." for red text, a
+// refusal). The dump names elements by their
 // object names; the text that expect looks at leaves the names out (the window line keeps them).
 class TZAM_BildschirmText
 {

@@ -16,6 +16,9 @@ bool IstFenster(const QWidget* AWidget)
 {
     if (!AWidget || !AWidget->isWindow() || !AWidget->isVisible())
         return false;
+    // A window that takes no focus (the wait window) lies over the one the worker uses.
+    if (AWidget->windowFlags() & Qt::WindowDoesNotAcceptFocus)
+        return false;
     const Qt::WindowType typ = AWidget->windowType();
     return typ != Qt::Popup && typ != Qt::ToolTip && typ != Qt::Desktop && typ != Qt::SplashScreen;
 }

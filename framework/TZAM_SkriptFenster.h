@@ -5,7 +5,8 @@
 class QWidget;
 
 // The window a script talks to: the active modal widget, else the active window, else the visible
-// window shown or activated last (closing a dialog need not activate the window below it).
+// window shown or activated last (closing a dialog need not activate the window below it); never a
+// window that takes no focus (the wait window).
 class TZAM_SkriptFenster : public QObject
 {
 public:

@@ -3,6 +3,7 @@
 #include "TZAM_SkriptFenster.h"
 #include "TZAM_SkriptKlick.h"
 #include "ZAMGlobal.h"
+#include "ZAMShortCut.h"
 
 #include <QApplication>
 #include <QFile>
@@ -229,7 +230,8 @@ QString TZAM_SkriptLaeufer::Ausfuehren(const TZAM_SkriptZeile& AZeile)
         return tippen(AZeile.Argument()) ? QString() : QStringLiteral("type fehlgeschlagen: ") + keinFenster;
     case TZAM_SkriptZeile::szScan: {
         // An empty prefix: a scanner that sends none.
-        const bool ok = (FScanPraefix.isEmpty() || senden(TZAM_SkriptTaste::AusKombination(FScanPraefix[0]))) &&
+        const QKeySequence praefix = FScanPraefix.value_or(ZAMScanPraefix());
+        const bool ok = (praefix.isEmpty() || senden(TZAM_SkriptTaste::AusKombination(praefix[0]))) &&
                         tippen(AZeile.Argument()) &&
                         senden(TZAM_SkriptTaste::AusKombination(QKeyCombination(FScanEnde)));
         return ok ? QString() : QStringLiteral("scan fehlgeschlagen: ") + keinFenster;

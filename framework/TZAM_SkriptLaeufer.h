@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 inline constexpr int CSkriptExit_Ok = 0;
 inline constexpr int CSkriptExit_Fehler = 1; // failed expect, unknown line, missing widget, no end at "ende"
@@ -56,7 +57,8 @@ public:
     void SetEndeFrist(int AMillisekunden) { FEndeFrist.setInterval(qMax(0, AMillisekunden)); }
     // Pause between lines in milliseconds (default 30).
     void SetPause(int AMillisekunden) { FPause = qMax(0, AMillisekunden); }
-    // The scanner's prefix key (default F11; empty for none) and terminator (default Enter, or Tab).
+    // The scanner's prefix key (default the device's, ZAMScanPraefix; empty for none) and
+    // terminator (default Enter, or Tab).
     void SetScanPraefix(const QKeySequence& APraefix) { FScanPraefix = APraefix; }
     void SetScanEnde(Qt::Key AEnde) { FScanEnde = AEnde; }
     // Ends the run with the exit code instead of the program; for tests.
@@ -84,7 +86,7 @@ private:
     QList<TZAM_SkriptZeile> FZeilen;
     qsizetype FNaechste = 0;
     int FPause = 30;
-    QKeySequence FScanPraefix{Qt::Key_F11};
+    std::optional<QKeySequence> FScanPraefix;
     Qt::Key FScanEnde = Qt::Key_Return;
     std::function<void(int)> FBeenden;
     std::function<void(const QString&)> FAusgabe;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace {
 
@@ -28,6 +29,15 @@ QColor ZAMFarbe(int AFarbe)
     if ((wert & 0xFF000000u) == 0xFF000000u)
         return SystemFarbe(int(wert & 0xFFu));
     return QColor(int(wert & 0xFFu), int((wert >> 8) & 0xFFu), int((wert >> 16) & 0xFFu));
+}
+
+void ZAMSchriftFarbeSetzen(QWidget* AWidget, int AFarbe)
+{
+    const QColor c = ZAMFarbe(AFarbe);
+    QPalette p = AWidget->palette();
+    for (QPalette::ColorRole rolle : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(rolle, c);
+    AWidget->setPalette(p);
 }
 
 int ZAMFarbeNummer(const QColor& AFarbe) { return AFarbe.red() | (AFarbe.green() << 8) | (AFarbe.blue() << 16); }

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QFont>
 
+class QWidget;
+
 // Colour numbers as the system stores them: 0x00BBGGRR, or a system colour 0xFF0000nn with the
 // Windows colour index nn, resolved through the application palette.
 inline constexpr int CZAMFarbe_Fenster = int(0xFF000005);       // window background
@@ -17,6 +19,8 @@ inline constexpr int CZAMFarbe_Weiss = 0xFFFFFF;
 inline constexpr int CZAMFarbe_Hervorhebung = 2101432; // the dark red of headers and targets
 
 QColor ZAMFarbe(int AFarbe);
+// Gives a widget's text that colour (a refusal in a message line: CZAMFarbe_Rot).
+void ZAMSchriftFarbeSetzen(QWidget* AWidget, int AFarbe);
 // The colour number of a colour: 0x00BBGGRR (system colours are not recovered).
 int ZAMFarbeNummer(const QColor& AFarbe);
 

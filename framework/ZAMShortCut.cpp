@@ -93,3 +93,32 @@ TZAM_ShortCut ZAMKeySequence2ShortCut(const QKeySequence& AFolge)
         s |= CZAM_ShortCut_Alt;
     return s;
 }
+
+namespace {
+QKeySequence& ScanPraefix()
+{
+    static QKeySequence p(Qt::Key_F11);
+    return p;
+}
+} // namespace
+
+QKeySequence ZAMScanPraefix()
+{
+    return ScanPraefix();
+}
+
+void ZAMScanPraefixSetzen(const QKeySequence& APraefix)
+{
+    ScanPraefix() = APraefix;
+}
+
+bool ZAMIstScanPraefix(int AKey, Qt::KeyboardModifiers AModifikatoren)
+{
+    const QKeySequence& p = ScanPraefix();
+    return !p.isEmpty() && p[0] == QKeyCombination(AModifikatoren & ~Qt::KeypadModifier, Qt::Key(AKey));
+}
+
+bool ZAMIstScanEnde(int AKey)
+{
+    return AKey == Qt::Key_Return || AKey == Qt::Key_Enter || AKey == Qt::Key_Tab;
+}

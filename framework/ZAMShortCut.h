@@ -32,3 +32,12 @@ inline constexpr std::array<TZAM_ScanPraefix, 5> CZAM_ScanPraefixMDEVorrat{{
     {CZAM_ShortCut_Shift | CZAM_ShortCut_F11, QLatin1String("Umschalt+F11")},
     {121, QLatin1String("F10")},
 }};
+
+// The key a scanner sends before a code: F11 unless the device's options name another (the
+// handheld's scan prefix); empty for a scanner that sends none.
+QKeySequence ZAMScanPraefix();
+void ZAMScanPraefixSetzen(const QKeySequence& APraefix);
+// Whether a key event is the scanner's prefix key.
+bool ZAMIstScanPraefix(int AKey, Qt::KeyboardModifiers AModifikatoren);
+// Whether a key is the scanner's terminator (Enter or Tab), which ends the scan.
+bool ZAMIstScanEnde(int AKey);

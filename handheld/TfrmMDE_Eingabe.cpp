@@ -5,7 +5,6 @@
 #include "TQIV_ScanFeld.h"
 #include "TZAM_BtnMenu.h"
 #include "TZAM_Hausregel.h"
-#include "TZAM_SkriptLaeufer.h"
 #include "TQIV_OptionenSeiten.h"
 #include "TfrmMDE.h"
 
@@ -399,7 +398,7 @@ void TfrmMDE::EventHandlingPruefen()
         FApplicationEvents.reset();
     if (FApplicationEvents)
         FApplicationEvents->SetProtokoll(FOptionen.Scanner.MessageDebugAusgabe);
-    // The script runner's scan lines send the same prefix as the device's scanner.
-    if (TZAM_SkriptLaeufer* laeufer = TZAM_SkriptLaeufer::Instanz())
-        laeufer->SetScanPraefix(actScan->shortcut());
+    // The device's scanner prefix: the framework's message windows drop it with the scan, and the
+    // script runner's scan lines send it.
+    ZAMScanPraefixSetzen(actScan->shortcut());
 }

@@ -1,5 +1,7 @@
 #include "TQIV_ScanFeld.h"
 
+#include "ZAMShortCut.h"
+
 #include <QKeyEvent>
 
 TQIV_ScanFeld::TQIV_ScanFeld(QWidget* AParent) : QLineEdit(AParent)
@@ -14,16 +16,12 @@ void TQIV_ScanFeld::Starten()
 
 void TQIV_ScanFeld::keyPressEvent(QKeyEvent* AEvent)
 {
-    switch (AEvent->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-        AEvent->accept();
-        Beenden();
-        return;
-    default:
+    if (!ZAMIstScanEnde(AEvent->key())) {
         QLineEdit::keyPressEvent(AEvent);
+        return;
     }
+    AEvent->accept();
+    Beenden();
 }
 
 void TQIV_ScanFeld::focusOutEvent(QFocusEvent* AEvent)
@@ -39,7 +37,7 @@ void TQIV_ScanFeld::Beenden()
     if (!FAktiv)
         return;
     FAktiv = false;
-    // The focus leaves the field, as it does on the device.
+    // On the handheld the focus leaves the field, as it does on the device.
     if (QWidget* w = window())
         if (QWidget* ziel = w->findChild<QWidget*>(QStringLiteral("pnlAnzeige")))
             ziel->setFocus(Qt::OtherFocusReason);

@@ -2,8 +2,9 @@
 
 #include <QLineEdit>
 
-// The scan field: the scanner's terminating key (Enter or Tab) ends the scan as the focus leaves
-// the field; Verlassen is emitted once per scan.
+// The scan field of the handheld screen and of the terminal work forms: the scanner's terminating
+// key (Enter or Tab) ends the scan, as does the focus leaving the field; Verlassen is emitted once
+// per scan.
 class TQIV_ScanFeld : public QLineEdit
 {
     Q_OBJECT
