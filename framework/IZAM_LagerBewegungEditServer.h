@@ -202,10 +202,7 @@ public:
     virtual bool Inventur_Buchen_Form(bool AInventur, const TIntTrio& ALagerort, TZAM_InfoMeldungListe& AMeldungen,
                                       IZAM_LagerInventurServer& AInventurServer, const TIntPair& AMitarbeiter,
                                       int ALager, int AColBehId, int AColMenge, int AColGrIdx, int AColProdId,
-                                      int AColInvAnf, const TVRList& AListe)
-    {
-        NichtImplementiert("Inventur_Buchen_Form");
-    }
+                                      int AColInvAnf, const TVRList& AListe) = 0;
     // The handheld's tree: AKinder are the place row's children: article rows (no key) and
     // container rows (key in AColId, AColZaehlen true when its content is counted, its articles
     // as the row's children). Inventory or commissioning follows the place's operation state; a
@@ -213,10 +210,7 @@ public:
     virtual bool Inventur_Buchen_MDE(const TIntTrio& ALagerort, const TVRList& AKinder,
                                      TZAM_InfoMeldungListe& AMeldungen, IZAM_LagerInventurServer& AInventurServer,
                                      const TIntPair& AMitarbeiter, int ALager, int AColZaehlen, int AColId,
-                                     int AColMenge, int AColGrIdx, int AColProdId)
-    {
-        NichtImplementiert("Inventur_Buchen_MDE");
-    }
+                                     int AColMenge, int AColGrIdx, int AColProdId) = 0;
 
     // Per warehouse with branches and per size: the product's stock on the warehouse's places and
     // containers against the sum of its branches' stock of the types goods keep on places (free
