@@ -105,8 +105,9 @@ const QList<TFall>& Faelle()
          {{TL::B(TL::P1, s, 1, fr), -2}, {TL::F(s, 10, fr, 1), -2}, {TL::F(s, 20, 40, 1), 2}}, {}},
         {"Empfang auf Platz", aKorrektur, weg, TL::P2, 2, 71, -1, 11, 0, true, true,
          {{TL::B(TL::P2, s, 1, fr), 2}, {TL::F(s, 11, 40, 1), -2}, {TL::F(s, 11, fr, 1), 2}}, {}},
+        // A slip accepted at once: the pieces reach no place, so they are stock received at the branch.
         {"Empfang ohne Platz", aKorrektur, weg, weg, 1, 71, -1, 11, 0, true, true,
-         {{TL::F(s, 11, 40, 1), -1}, {TL::F(s, 11, fr, 1), 1}}, {}},
+         {{TL::F(s, 11, 40, 1), -1}, {TL::F(s, 11, 41, 1), 1}}, {}},
         {"Empfang ohne Transportbestand", aKorrektur, weg, weg, 4, 71, -1, 11, 0, true, false, {},
          {CZAM_Info_Lagbew_FilialbestandReichtNicht}},
         {"unbekannte Groesse", aLagerbewegung, TL::P1, TL::P2, 1, 0, -1, -1, 0, true, false, {},
