@@ -193,7 +193,10 @@ public:
     // reasons in AMeldungen and nothing stored: a place of another warehouse than ALager, a
     // commissioning of a place in operation, an inventory of a place not in operation or without
     // an open inventory, a place or container locked by another program, a quantity below 0 or
-    // above 99999, a size outside 0 to 99.
+    // above 99999, a size outside 0 to 99, pieces under a container whose content is not counted.
+    // Every counted container is in operation afterwards and its open inventories are closed too;
+    // one listed but not counted keeps its stock and its open inventory. The journal's reference
+    // type is 74, its key the place's inventory (null for a commissioning).
     //
     // The terminal form's list (flat): each container has a heading row (its key in AColBehId, no
     // product) and "J" in AColInvAnf when its content is counted; loose goods have an empty key.
