@@ -193,7 +193,10 @@ public:
     // reasons in AMeldungen and nothing stored: a place of another warehouse than ALager, a
     // commissioning of a place in operation, an inventory of a place not in operation or without
     // an open inventory, a place or container locked by another program, a quantity below 0 or
-    // above 99999, a size outside 0 to 99.
+    // above 99999, a size outside 0 to 99, pieces under a container whose content is not counted.
+    // Every counted container is in operation afterwards and its open inventories are closed too;
+    // one listed but not counted keeps its stock and its open inventory. The journal's reference
+    // type is 74, its key the place's inventory (null for a commissioning).
     //
     // The terminal form's list (flat): each container has a heading row (its key in AColBehId, no
     // product) and "J" in AColInvAnf when its content is counted; loose goods have an empty key.
@@ -202,10 +205,7 @@ public:
     virtual bool Inventur_Buchen_Form(bool AInventur, const TIntTrio& ALagerort, TZAM_InfoMeldungListe& AMeldungen,
                                       IZAM_LagerInventurServer& AInventurServer, const TIntPair& AMitarbeiter,
                                       int ALager, int AColBehId, int AColMenge, int AColGrIdx, int AColProdId,
-                                      int AColInvAnf, const TVRList& AListe)
-    {
-        NichtImplementiert("Inventur_Buchen_Form");
-    }
+                                      int AColInvAnf, const TVRList& AListe) = 0;
     // The handheld's tree: AKinder are the place row's children: article rows (no key) and
     // container rows (key in AColId, AColZaehlen true when its content is counted, its articles
     // as the row's children). Inventory or commissioning follows the place's operation state; a
@@ -213,10 +213,7 @@ public:
     virtual bool Inventur_Buchen_MDE(const TIntTrio& ALagerort, const TVRList& AKinder,
                                      TZAM_InfoMeldungListe& AMeldungen, IZAM_LagerInventurServer& AInventurServer,
                                      const TIntPair& AMitarbeiter, int ALager, int AColZaehlen, int AColId,
-                                     int AColMenge, int AColGrIdx, int AColProdId)
-    {
-        NichtImplementiert("Inventur_Buchen_MDE");
-    }
+                                     int AColMenge, int AColGrIdx, int AColProdId) = 0;
 
     // Per warehouse with branches and per size: the product's stock on the warehouse's places and
     // containers against the sum of its branches' stock of the types goods keep on places (free

@@ -5,8 +5,6 @@
 #include "TIntPair.h"
 #include "TIntTrio.h"
 #include "TZAM_ArtInv_ZaehlDatum.h"
-#include "ZAMInfoKoords.h"
-#include "EZAM_Exception.h"
 
 #include <QDate>
 #include <QList>
@@ -41,35 +39,16 @@ public:
     virtual void ZaehldatumSetzen(const QList<TIntTrio>& ALagerorte, const QDate& ADatum) = 0;
 
     // Marks the place or container as taken into operation on the counting date.
-    virtual void InBetriebSetzen(const TIntTrio& ALagerort, const TZAM_ArtInv_ZaehlDatum& ADatum)
-    {
-        NichtImplementiert("InBetriebSetzen");
-    }
+    virtual void InBetriebSetzen(const TIntTrio& ALagerort, const TZAM_ArtInv_ZaehlDatum& ADatum) = 0;
     // The open inventory of the place or container (null when none) and how many are open.
-    virtual void Inventur_Suchen(const TIntTrio& ALagerort, TIntTrio& AInventur, int& AAnzahlOffen)
-    {
-        NichtImplementiert("Inventur_Suchen");
-    }
+    virtual void Inventur_Suchen(const TIntTrio& ALagerort, TIntTrio& AInventur, int& AAnzahlOffen) = 0;
     // Records AInventur as an open inventory of the place or container, requested by the worker on
     // the counting date. The two numbers are 0 (kept for callers). Raises for a key in use.
     virtual void Inventur_Anlegen(const TIntTrio& AInventur, const TIntTrio& ALagerort, int, int,
-                                  const TIntPair& AMitarbeiter, const TZAM_ArtInv_ZaehlDatum& ADatum)
-    {
-        NichtImplementiert("Inventur_Anlegen");
-    }
+                                  const TIntPair& AMitarbeiter, const TZAM_ArtInv_ZaehlDatum& ADatum) = 0;
     // The target stock of an open inventory: its place or container and, per product and size,
     // the loose goods of the place or the container's content (what lies in it directly). False
     // when no open inventory AInventur exists.
     virtual bool Inventur_SollBestand_Laden(const TIntTrio& AInventur, TIntTrio& ALagerort,
-                                            QList<TZAM_Inventur_SollZeile>& ASoll)
-    {
-        NichtImplementiert("Inventur_SollBestand_Laden");
-    }
-
-private:
-    [[noreturn]] static void NichtImplementiert(const char* AName)
-    {
-        throw EZAM_Exception(CZAM_Info_Fehler_Standard_FktNichtImplementiert, {},
-                             QStringLiteral("IZAM_LagerInventurServer.") + QLatin1String(AName));
-    }
+                                            QList<TZAM_Inventur_SollZeile>& ASoll) = 0;
 };

@@ -69,6 +69,13 @@ inline const TInfoKoord CZAM_Info_Lagbew_KeinBehaelter{"LAGBEW", 2019};
 inline const TInfoKoord CZAM_Info_Lagbew_Reserviert{"LAGBEW", 2020};
 // The framework's warning that a product's place stock and branch stock disagree (insert: article).
 inline const TInfoKoord CZAM_Info_Warnung_LagerZuBFDefekt{"LAGBEW", 2021};
+// Counts of a place (inventory and commissioning) and the inventory service.
+inline const TInfoKoord CZAM_Info_Lagbew_BereitsInBetrieb{"LAGBEW", 2022};
+inline const TInfoKoord CZAM_Info_Lagbew_NichtInBetrieb{"LAGBEW", 2023};
+inline const TInfoKoord CZAM_Info_Lagbew_KeineOffeneInventur{"LAGBEW", 2024};
+inline const TInfoKoord CZAM_Info_Lagbew_ZaehlmengeUngueltig{"LAGBEW", 2025};
+inline const TInfoKoord CZAM_Info_Lagbew_BehaelterNichtGezaehlt{"LAGBEW", 2026};
+inline const TInfoKoord CZAM_Info_Lagbew_InventurVorhanden{"LAGBEW", 2027};
 
 // Tasks: the task service's refusals of a fulfilment.
 inline const TInfoKoord CZAM_Info_Aufgabe_MengeUngueltig{"AUFGABE", 2101};

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Lists the barcodes of the places and containers of the demo database: name, kind (0 place,
-# 1 hall, 3 container), area, warehouse and the 22-character barcode a scanner reads (the key as
+# 1 hall, 3 container), area, warehouse, whether it is in operation (1; 0 offers the
+# commissioning, 1 the inventory) and the 22-character barcode a scanner reads (the key as
 # 5 + 6 + 6 digits, then five characters the program does not read). Then the incoming documents
 # the putaway scans: name, receiving branch, warehouse and barcode; a goods slip's is its list
 # number as 5 + 8 digits, "11111111" and one character (22), a goods-receipt notice's its key as
@@ -14,7 +15,7 @@ if [ ! -f "$DB" ]; then
     exit 1
 fi
 sqlite3 -separator ' | ' "$DB" \
-    "SELECT name, art, bereich, lager,
+    "SELECT name, art, bereich, lager, in_betrieb,
             printf('%05d%06d%06d00000', id1, id2, id3)
      FROM zam_lagerort ORDER BY lager, art, bereich, name"
 echo

@@ -4,6 +4,7 @@
 #include "TZAM_ArtikelServerSql.h"
 #include "TZAM_BestandServerSql.h"
 #include "TZAM_CodeForm.h"
+#include "TZAM_Datenbank.h"
 
 namespace {
 
@@ -133,4 +134,23 @@ void TZAM_DemoArtikel::Anlegen(TZAM_Datenbank& ADb)
     };
     for (const TBestand& b : bestand)
         TZAM_BestandServerSql::Zubuchen(ADb, b.Platz, Produkt(b.Artikel), b.Groesse, 1, b.Menge);
+}
+
+void TZAM_DemoArtikel::Inventur(TZAM_Datenbank& ADb)
+{
+    TZAM_ArtikelSatz s;
+    s.ProduktId = Produkt(100012);
+    s.ArtNr = 300112;
+    s.Bezeichnung = QStringLiteral("Stirnband Winter");
+    s.Hersteller = QStringLiteral("Textil Nord");
+    s.HerstellerArtNr = QStringLiteral("SB-12");
+    s.Farbe = QStringLiteral("schwarz");
+    s.Beschreibung = s.Bezeichnung + QStringLiteral(", ") + s.Farbe;
+    s.Material = QStringLiteral("Fleece");
+    s.PreisCent = 1299;
+    TZAM_ArtikelServerSql::Anlegen(ADb, s, Raster(drOhne));
+    TZAM_ArtikelServerSql server(ADb);
+    Gtin(server, QStringLiteral("401234620000"), 100012, 0);
+    ADb.Schreiben(QStringLiteral("UPDATE zam_artikel SET lieferant_id1 = 5, lieferant_id2 = 702, etiketten_layout = "
+                                 "'Standard' WHERE prod_id1 = 1 AND prod_id2 = 100012 AND prod_id3 = 0"));
 }

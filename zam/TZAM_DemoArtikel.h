@@ -9,4 +9,7 @@ class TZAM_DemoArtikel
 {
 public:
     static void Anlegen(TZAM_Datenbank& ADb);
+    // For the inventory: the headband 100012 (one size, an EAN-13) of the supplier "Textil Nord",
+    // kept on a place of its own (TZAM_DemoLager::Inventur).
+    static void Inventur(TZAM_Datenbank& ADb);
 };

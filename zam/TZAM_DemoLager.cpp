@@ -23,6 +23,7 @@ struct TPlatz
     int ZuordLager = -1;  // the warehouse's own (staging places)
     int Wurmloch = -1;    // the branch a wormhole stands for
     TIntTrio Auf;         // what a container stands on
+    bool InBetrieb = true;
 };
 
 void Platz(TZAM_Datenbank& ADb, const TPlatz& P)
@@ -31,9 +32,9 @@ void Platz(TZAM_Datenbank& ADb, const TPlatz& P)
     const bool steht = P.Auf.Defined();
     ADb.Schreiben(QStringLiteral("INSERT INTO zam_lagerort (id1, id2, id3, lager, art, name, kurz, bereich, "
                                  "in_betrieb, filiale, zuord_lager, wurmloch_filiale, auf_id1, auf_id2, auf_id3) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?)"),
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   {P.Id.Id1, P.Id.Id2, P.Id.Id3, P.Lager, P.Art, name, QString(name).remove(u'-'), P.Bereich,
-                   P.Filiale, P.ZuordLager, P.Wurmloch, steht ? QVariant(P.Auf.Id1) : QVariant(),
+                   P.InBetrieb ? 1 : 0, P.Filiale, P.ZuordLager, P.Wurmloch, steht ? QVariant(P.Auf.Id1) : QVariant(),
                    steht ? QVariant(P.Auf.Id2) : QVariant(), steht ? QVariant(P.Auf.Id3) : QVariant()});
 }
 
@@ -215,4 +216,36 @@ void TZAM_DemoLager::ManuelleBewegungen(TZAM_Datenbank& ADb)
                       {platz.Id1, platz.Id2, platz.Id3, filiale});
     Bestand(ADb, bearb, 100004, 3, CZAM_ArtBestTyp_Frei, 2, 1);
     Bestand(ADb, sued, 100009, 4, CZAM_ArtBestTyp_Frei, 3, 30);
+}
+
+void TZAM_DemoLager::Inventur(TZAM_Datenbank& ADb)
+{
+    const TIntTrio e0101{1, 5, 1}, e0102{1, 5, 2}, e0103{1, 5, 3}, e0104{1, 5, 4}, e0105{1, 5, 5};
+    const TIntTrio beh20{5, 0, 20}, beh21{5, 0, 21}, beh22{5, 0, 22}, beh23{5, 0, 23};
+    const TPlatz plaetze[] = {
+        {e0101, 1, 0, "E-01-01", 0, -1, -1, -1, {}, false},
+        {e0102, 1, 0, "E-01-02", 0, -1, -1, -1, {}, false},
+        {e0103, 1, 0, "E-01-03", 0},
+        {e0104, 1, 0, "E-01-04", 0},
+        {e0105, 1, 0, "E-01-05", 0},
+        {beh20, 1, 3, "BEH-0020", 0, -1, -1, -1, {}, false},
+        {beh21, 1, 3, "BEH-0021", 0, -1, -1, -1, e0103},
+        {beh22, 1, 3, "BEH-0022", 0, -1, -1, -1, e0104},
+        {beh23, 1, 3, "BEH-0023", 0, -1, -1, -1, e0104},
+    };
+    for (const TPlatz& p : plaetze)
+        Platz(ADb, p);
+    for (const TBehaelter& b : {TBehaelter{beh20}, TBehaelter{beh21}, TBehaelter{beh22}, TBehaelter{beh23, 0, 1}})
+        Behaelter(ADb, b);
+    // Training jackets of branch 1: S and M loose, XS in BEH-0021, L in BEH-0022.
+    Bestand(ADb, e0103, 100011, 2, CZAM_ArtBestTyp_Frei, 3, 1);
+    Bestand(ADb, e0103, 100011, 3, CZAM_ArtBestTyp_Frei, 2, 1);
+    Bestand(ADb, beh21, 100011, 1, CZAM_ArtBestTyp_Frei, 2, 1);
+    Bestand(ADb, beh22, 100011, 4, CZAM_ArtBestTyp_Frei, 1, 1);
+    // The headband's place stock and branch stock disagree: its count stops at the consistency test.
+    Bestand(ADb, e0105, 100012, 0, CZAM_ArtBestTyp_Frei, 4, 1);
+    ADb.MengeAendern(QStringLiteral("zam_bf"), QStringLiteral("menge"),
+                     QStringLiteral("prod_id1 = 1 AND prod_id2 = 100012 AND prod_id3 = 0 AND filiale = 1 AND "
+                                    "bestandsart = ? AND groesse = 0"),
+                     {int(CZAM_ArtBestTyp_Frei)}, -1);
 }

@@ -22,4 +22,11 @@ public:
     // BEARB-01 and the processing start BSTART-01, and in warehouse 2 a container S-BEH-01 on
     // S-01-02 with stock of branch 30. (A-01-03 already holds loose goods beside two containers.)
     static void ManuelleBewegungen(TZAM_Datenbank& ADb);
+    // For the inventory and the commissioning, row E of warehouse 1 (off the walking routes, goods
+    // no task asks for): E-01-01 and E-01-02 not yet in operation (a second device may lock E-01-02),
+    // the empty container BEH-0020 not in operation either; E-01-03 in operation with training
+    // jackets loose and in BEH-0021; E-01-04 with BEH-0022 (holding a jacket) and BEH-0023 (assigned
+    // to branch 0); E-01-05, the only place of the headband 100012, whose four pieces branch 1's
+    // stock counts as three.
+    static void Inventur(TZAM_Datenbank& ADb);
 };

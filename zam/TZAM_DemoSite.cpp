@@ -156,6 +156,15 @@ QList<TZAM_Migration> TZAM_DemoSite::Schritte(TZAM_ParameterService& AParameter)
              p->Speichern(QStringLiteral("NipPfuShortCut_FA"), QStringLiteral("N"),
                           QStringLiteral("WBS sofort in der Filiale annehmen"));
          }},
+        {21,
+         QStringLiteral("Inventur und Inbetriebnahme: Plätze E-01-01 bis E-01-05, Behälter BEH-0020 bis "
+                        "BEH-0023, Stirnband mit abweichendem Filialbestand"),
+         {},
+         {},
+         [](TZAM_Datenbank& ADb) {
+             TZAM_DemoArtikel::Inventur(ADb);
+             TZAM_DemoLager::Inventur(ADb);
+         }},
     };
 }
 

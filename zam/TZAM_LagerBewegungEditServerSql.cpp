@@ -27,12 +27,6 @@ QVariantList Werte(const TIntTrio& AId)
 
 const QString CIdGleich = QStringLiteral("id1 = ? AND id2 = ? AND id3 = ?");
 
-// Goods on a place of the blocked-goods area are blocked goods; everywhere else free stock.
-int Typ(int ABereich)
-{
-    return ABereich == CZAM_Bereich_GeblockteWare ? CZAM_ArtBestTyp_Geblockt : CZAM_ArtBestTyp_Frei;
-}
-
 QList<int> BestandSchluessel(const TIntTrio& AOrt, const TZAM_Lager_BEW& ABew, int ATyp)
 {
     return {AOrt.Id1, AOrt.Id2, AOrt.Id3, ABew.ProduktId.Id1, ABew.ProduktId.Id2, ABew.ProduktId.Id3, ABew.GrInd, ATyp};
@@ -134,8 +128,8 @@ bool TZAM_LagerBewegungEditServerSql::Planen(const TZAM_Lager_BEW& ABew, const T
     const int menge = ABew.Menge;
     const QString artikel = ABew.ProduktId.ToText();
     const QString groesse = QString::number(ABew.GrInd);
-    const int vonTyp = von ? Typ(vonOrt.Bereich) : 0;
-    const int anTyp = an ? Typ(anOrt.Bereich) : 0;
+    const int vonTyp = von ? Bestandstyp(vonOrt.Bereich) : 0;
+    const int anTyp = an ? Bestandstyp(anOrt.Bereich) : 0;
     if (von)
         APlan.Aendern(TZAM_Bestandsplan::tbBestand, BestandSchluessel(vonOrt.Id, ABew, vonTyp), -menge,
                       CZAM_Info_Lagbew_BestandReichtNicht,
@@ -255,6 +249,11 @@ bool TZAM_LagerBewegungEditServerSql::Planen(const TZAM_Lager_BEW& ABew, const T
         return KorrekturFehler(AMeldungen, QStringLiteral("Korrekturart %1").arg(art));
     }
     return true;
+}
+
+int TZAM_LagerBewegungEditServerSql::Bestandstyp(int ABereich)
+{
+    return ABereich == CZAM_Bereich_GeblockteWare ? CZAM_ArtBestTyp_Geblockt : CZAM_ArtBestTyp_Frei;
 }
 
 bool TZAM_LagerBewegungEditServerSql::Groesse_Vorhanden(const TInt32Trio& AProdukt, int AGroesse)

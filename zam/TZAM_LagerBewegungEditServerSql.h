@@ -56,6 +56,13 @@ public:
                             bool ABuchen, const QString& ASchluessel) override;
     void Lagerort_FilialeZuordnen(int AFiliale, const TIntTrio& ALagerort) override;
     QList<TZAM_LVLB_BF_Abweichung> LVLB_BF_Abweichungen(const TInt32Trio& AProduktId) override;
+    bool Inventur_Buchen_Form(bool AInventur, const TIntTrio& ALagerort, TZAM_InfoMeldungListe& AMeldungen,
+                              IZAM_LagerInventurServer& AInventurServer, const TIntPair& AMitarbeiter, int ALager,
+                              int AColBehId, int AColMenge, int AColGrIdx, int AColProdId, int AColInvAnf,
+                              const TVRList& AListe) override;
+    bool Inventur_Buchen_MDE(const TIntTrio& ALagerort, const TVRList& AKinder, TZAM_InfoMeldungListe& AMeldungen,
+                             IZAM_LagerInventurServer& AInventurServer, const TIntPair& AMitarbeiter, int ALager,
+                             int AColZaehlen, int AColId, int AColMenge, int AColGrIdx, int AColProdId) override;
     void Allokation_Zuruecksetzen() override { FAllokation.Zuruecksetzen(); }
     void Allokation_Vorbereiten(const QList<QPair<TInt32Trio, int>>& AArtikel, int ALager) override
     {
@@ -97,6 +104,8 @@ private:
                  int AUmlagerungsArt, int AFiliale, bool ABuchen, TZAM_InfoMeldungListe* AMeldungen);
     bool Planen(const TZAM_Lager_BEW& ABew, const TZAM_Lager_BNE_Korrektur* AKorrektur, int AFiliale,
                 class TZAM_Bestandsplan& APlan, TZAM_InfoMeldungListe& AMeldungen);
+    // Goods on a place of the blocked-goods area are blocked goods; everywhere else free stock.
+    static int Bestandstyp(int ABereich);
     bool Ort_Lesen(const TIntTrio& AId, TOrt& AOrt);
     std::optional<TOrt> Ort_Datenbank(const TIntTrio& AId);
     // Runs ARumpf in a bracket of its own (kind 69, named "Class." + AName) under a savepoint:
@@ -160,6 +169,12 @@ private:
 
     // The collective putaway: its record checked, its movements planned (..._Sammeleinlagerung.cpp).
     class TSammeleinlagerung;
+    // The count of a place: its list read, checked and booked (..._Inventur.cpp).
+    class TInventur;
+    // The container move inside an open bracket: the test, the new place and the journal rows
+    // (worker and reference from AVorlage) (..._Lagerort.cpp).
+    bool Behaelter_Setzen(const TIntTrio& ABehaelter, const TIntTrio& AZiel, TZAM_InfoMeldungListe& AMeldungen,
+                          const TZAM_Lager_BEW& AVorlage);
     // The stock lists: the rows of zam_bestand that AFilter (over b, the stock row, and o, its
     // place) selects, AMit a WITH clause it uses (..._Bestandsliste.cpp). Raises on a read failure.
     void Bestandsliste(const QString& AMit, const QString& AFilter, const QVariantList& AWerte, TVRList& AListe,

@@ -195,41 +195,48 @@ bool TZAM_LagerBewegungEditServerSql::Behaelter_Umsetzen(const TIntTrio& ABehael
 {
     if (!ABuchen)
         return Behaelter_Zuordnung_Pruefen(ABehaelter, AZiel, AMeldungen);
-    return GanzOderGarNicht(QStringLiteral("Behaelter_Umsetzen"), [&] {
-        if (!Behaelter_Zuordnung_Pruefen(ABehaelter, AZiel, AMeldungen))
-            return false;
-        TOrt beh;
-        Ort_Lesen(ABehaelter, beh);
-        FDb.Schreiben(QStringLiteral("UPDATE zam_lagerort SET auf_id1 = ?, auf_id2 = ?, auf_id3 = ? "
-                                     "WHERE id1 = ? AND id2 = ? AND id3 = ?"),
-                      Werte(AZiel) + Werte(ABehaelter));
-        // The goods stay on their containers; the journal says where they went with them. The
-        // containers drive the join (CROSS JOIN keeps SQLite from scanning all stock for the order).
-        const TZAM_Zeilen z = FDb.Lesen(
-            QStringLiteral("WITH RECURSIVE innen (id1, id2, id3) AS (SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), "
-                           "CAST(? AS INTEGER) UNION SELECT o.id1, o.id2, o.id3 FROM zam_lagerort o JOIN innen i ON "
-                           "o.auf_id1 = i.id1 AND o.auf_id2 = i.id2 AND o.auf_id3 = i.id3) "
-                           "SELECT b.prod_id1, b.prod_id2, b.prod_id3, b.groesse, SUM(b.menge) FROM innen i "
-                           "CROSS JOIN zam_bestand b WHERE b.lo_id1 = i.id1 AND b.lo_id2 = i.id2 AND "
-                           "b.lo_id3 = i.id3 AND b.menge > 0 GROUP BY b.prod_id1, b.prod_id2, b.prod_id3, b.groesse "
-                           "ORDER BY b.prod_id1, b.prod_id2, b.prod_id3, b.groesse"),
-            Werte(ABehaelter));
-        QList<std::pair<TZAM_Lager_BEW, TZAM_Lager_BNE_Korrektur>> schritte;
-        const QDateTime jetzt = QDateTime::currentDateTime();
-        for (const QVariantList& r : z.Zeilen()) {
-            TZAM_Lager_BEW bew;
-            bew.ProduktId = TInt32Trio(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt());
-            bew.GrInd = quint8(r.at(3).toInt());
-            bew.VonLagerortId = beh.Auf;
-            bew.AnLagerortId = AZiel;
-            bew.Menge = int(r.at(4).toLongLong());
+    return GanzOderGarNicht(QStringLiteral("Behaelter_Umsetzen"),
+                            [&] { return Behaelter_Setzen(ABehaelter, AZiel, AMeldungen, TZAM_Lager_BEW()); });
+}
+
+bool TZAM_LagerBewegungEditServerSql::Behaelter_Setzen(const TIntTrio& ABehaelter, const TIntTrio& AZiel,
+                                                       TZAM_InfoMeldungListe& AMeldungen,
+                                                       const TZAM_Lager_BEW& AVorlage)
+{
+    if (!Behaelter_Zuordnung_Pruefen(ABehaelter, AZiel, AMeldungen))
+        return false;
+    TOrt beh;
+    Ort_Lesen(ABehaelter, beh);
+    FDb.Schreiben(QStringLiteral("UPDATE zam_lagerort SET auf_id1 = ?, auf_id2 = ?, auf_id3 = ? "
+                                 "WHERE id1 = ? AND id2 = ? AND id3 = ?"),
+                  Werte(AZiel) + Werte(ABehaelter));
+    // The goods stay on their containers; the journal says where they went with them. The
+    // containers drive the join (CROSS JOIN keeps SQLite from scanning all stock for the order).
+    const TZAM_Zeilen z = FDb.Lesen(
+        QStringLiteral("WITH RECURSIVE innen (id1, id2, id3) AS (SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), "
+                       "CAST(? AS INTEGER) UNION SELECT o.id1, o.id2, o.id3 FROM zam_lagerort o JOIN innen i ON "
+                       "o.auf_id1 = i.id1 AND o.auf_id2 = i.id2 AND o.auf_id3 = i.id3) "
+                       "SELECT b.prod_id1, b.prod_id2, b.prod_id3, b.groesse, SUM(b.menge) FROM innen i "
+                       "CROSS JOIN zam_bestand b WHERE b.lo_id1 = i.id1 AND b.lo_id2 = i.id2 AND "
+                       "b.lo_id3 = i.id3 AND b.menge > 0 GROUP BY b.prod_id1, b.prod_id2, b.prod_id3, b.groesse "
+                       "ORDER BY b.prod_id1, b.prod_id2, b.prod_id3, b.groesse"),
+        Werte(ABehaelter));
+    QList<std::pair<TZAM_Lager_BEW, TZAM_Lager_BNE_Korrektur>> schritte;
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    for (const QVariantList& r : z.Zeilen()) {
+        TZAM_Lager_BEW bew = AVorlage;
+        bew.ProduktId = TInt32Trio(r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt());
+        bew.GrInd = quint8(r.at(3).toInt());
+        bew.VonLagerortId = beh.Auf;
+        bew.AnLagerortId = AZiel;
+        bew.Menge = int(r.at(4).toLongLong());
+        if (!bew.Buchungszeit.isValid())
             bew.Buchungszeit = jetzt;
-            schritte.append({bew, TZAM_Lager_BNE_Korrektur()});
-        }
-        if (!schritte.isEmpty())
-            Journal(schritte, CUmlagerung_MitBehaelter);
-        return true;
-    });
+        schritte.append({bew, TZAM_Lager_BNE_Korrektur()});
+    }
+    if (!schritte.isEmpty())
+        Journal(schritte, CUmlagerung_MitBehaelter);
+    return true;
 }
 
 void TZAM_LagerBewegungEditServerSql::Lagerort_FilialeZuordnen(int AFiliale, const TIntTrio& ALagerort)

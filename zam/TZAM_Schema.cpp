@@ -585,6 +585,34 @@ const QList<TZAM_Migration>& TZAM_Schema::Daten()
          {QStringLiteral("ALTER TABLE zam_nummernkreis ADD COLUMN stand INTEGER NOT NULL DEFAULT 0")},
          {},
          {}},
+        // Inventories of places and containers, keyed by the protocol key of the bracket that
+        // requested them; open until a count books them (gebucht: time and worker). The count lines
+        // of every booked count: the inventory (all 0 for a commissioning), the counted place and
+        // the booking's protocol key, the container (all 0 for loose goods), product and size with
+        // what was counted, what the stock held inside the booking and the difference booked.
+        // A place's commissioning has no column of its own: in_betrieb and zaehldatum (the day of
+        // its last count) of zam_lagerort, and the count lines keep the booking.
+        {20,
+         QStringLiteral("Inventuren und Zählzeilen"),
+         {QStringLiteral("CREATE TABLE zam_inventur (id1 INTEGER NOT NULL, id2 INTEGER NOT NULL, id3 INTEGER NOT NULL, "
+                         "lo_id1 INTEGER NOT NULL, lo_id2 INTEGER NOT NULL, lo_id3 INTEGER NOT NULL, "
+                         "mita_id1 INTEGER NOT NULL DEFAULT 0, mita_id2 INTEGER NOT NULL DEFAULT 0, zaehldatum DATE, "
+                         "angefordert {ZEITPUNKT} NOT NULL, offen INTEGER NOT NULL DEFAULT 1, gebucht {ZEITPUNKT}, "
+                         "gebucht_mita_id1 INTEGER NOT NULL DEFAULT 0, gebucht_mita_id2 INTEGER NOT NULL DEFAULT 0, "
+                         "PRIMARY KEY (id1, id2, id3), FOREIGN KEY (lo_id1, lo_id2, lo_id3) "
+                         "REFERENCES zam_lagerort (id1, id2, id3) ON DELETE CASCADE)"),
+          QStringLiteral("CREATE INDEX zam_inventur_lagerort ON zam_inventur (lo_id1, lo_id2, lo_id3, offen)"),
+          QStringLiteral("CREATE TABLE zam_inventur_zeile (id {ID}, inv_id1 INTEGER NOT NULL, inv_id2 INTEGER NOT NULL, "
+                         "inv_id3 INTEGER NOT NULL, lo_id1 INTEGER NOT NULL, lo_id2 INTEGER NOT NULL, "
+                         "lo_id3 INTEGER NOT NULL, prot_id1 INTEGER NOT NULL, prot_id2 INTEGER NOT NULL, "
+                         "prot_id3 INTEGER NOT NULL, beh_id1 INTEGER NOT NULL, beh_id2 INTEGER NOT NULL, "
+                         "beh_id3 INTEGER NOT NULL, prod_id1 INTEGER NOT NULL, prod_id2 INTEGER NOT NULL, "
+                         "prod_id3 INTEGER NOT NULL, groesse INTEGER NOT NULL CHECK (groesse BETWEEN 0 AND 99), "
+                         "gezaehlt INTEGER NOT NULL, erwartet INTEGER NOT NULL, differenz INTEGER NOT NULL)"),
+          QStringLiteral("CREATE INDEX zam_inventur_zeile_inventur ON zam_inventur_zeile (inv_id1, inv_id2, inv_id3)"),
+          QStringLiteral("CREATE INDEX zam_inventur_zeile_lagerort ON zam_inventur_zeile (lo_id1, lo_id2, lo_id3)")},
+         {},
+         {}},
     };
     return GDaten;
 }

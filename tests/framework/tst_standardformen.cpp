@@ -175,6 +175,16 @@ public:
                 if (ALagerorte.contains(p.LagerortId))
                     p.Zaehldatum = ADatum;
     }
+    void InBetriebSetzen(const TIntTrio&, const TZAM_ArtInv_ZaehlDatum&) override {}
+    void Inventur_Suchen(const TIntTrio&, TIntTrio&, int&) override {}
+    void Inventur_Anlegen(const TIntTrio&, const TIntTrio&, int, int, const TIntPair&,
+                          const TZAM_ArtInv_ZaehlDatum&) override
+    {
+    }
+    bool Inventur_SollBestand_Laden(const TIntTrio&, TIntTrio&, QList<TZAM_Inventur_SollZeile>&) override
+    {
+        return false;
+    }
 
 private:
     TInventurDaten& D;

@@ -198,6 +198,16 @@ public:
     {
         return false;
     }
+    bool Inventur_Buchen_Form(bool, const TIntTrio&, TZAM_InfoMeldungListe&, IZAM_LagerInventurServer&,
+                              const TIntPair&, int, int, int, int, int, int, const TVRList&) override
+    {
+        return false;
+    }
+    bool Inventur_Buchen_MDE(const TIntTrio&, const TVRList&, TZAM_InfoMeldungListe&, IZAM_LagerInventurServer&,
+                             const TIntPair&, int, int, int, int, int, int) override
+    {
+        return false;
+    }
 };
 
 TZAM_Lagerort_Info Ort(const TIntTrio& AId, int ABereich, TZAM_Lagerort_Kennung AKennung = CZAM_Lagerort_Lagerplatz)

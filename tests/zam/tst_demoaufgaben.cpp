@@ -188,9 +188,10 @@ private Q_SLOTS:
 
         // The first route of warehouse 1 walks its ordinary places in name order and ends at the
         // customer staging places KVBS-02 to KVBS-04, the second walks the ordinary ones back;
-        // D-01-01 came later and lies off both.
-        const TZAM_Zeilen plaetze = Db().Lesen(QStringLiteral(
-            "SELECT id1, id2, id3, name FROM zam_lagerort WHERE lager = 1 AND art = 0 AND bereich = 0 AND name <> 'D-01-01'"));
+        // D-01-01 and the count places of row E came later and lie off both.
+        const TZAM_Zeilen plaetze = Db().Lesen(
+            QStringLiteral("SELECT id1, id2, id3, name FROM zam_lagerort WHERE lager = 1 AND art = 0 AND bereich = 0 "
+                           "AND name <> 'D-01-01' AND name NOT LIKE 'E-%'"));
         QList<std::pair<QString, TIntTrio>> sortiert;
         for (const QVariantList& z : plaetze.Zeilen())
             sortiert.append({z.at(3).toString(), Trio(z, 0)});

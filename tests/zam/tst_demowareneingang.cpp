@@ -42,7 +42,7 @@ private Q_SLOTS:
             FUmg->Zahl(QStringLiteral("SELECT COUNT(*) FROM zam_artikel a JOIN zam_gp g ON g.id1 = a.lieferant_id1 AND "
                                       "g.id2 = a.lieferant_id2 AND g.art = 2 JOIN zam_etikett_layout l ON "
                                       "l.name = a.etiketten_layout WHERE a.prod_id1 = 1")),
-            11);
+            12);
         QCOMPARE(FUmg->Zahl(QStringLiteral("SELECT COUNT(*) FROM zam_artikel WHERE etiketten_anzahl = 0 AND "
                                            "prod_id2 IN (100010, 100011)")),
                  2);

@@ -304,15 +304,16 @@ private Q_SLOTS:
 
         // A warehouse's place stock is its branches' stock (BF), per article size and stock type;
         // every area has a place, and free and blocked goods lie in the demo. Transport stock
-        // (type 40) lies on no place: it is the open pieces of the goods slips.
+        // (type 40) lies on no place: it is the open pieces of the goods slips. The headband 100012
+        // disagrees on purpose (its count stops at the consistency test): one piece more on its place.
         const QString platz = QStringLiteral(
             "SELECT o.lager, b.prod_id2, b.groesse, b.bestandsart, SUM(b.menge) FROM zam_bestand b JOIN zam_lagerort o "
             "ON o.id1 = b.lo_id1 AND o.id2 = b.lo_id2 AND o.id3 = b.lo_id3 WHERE b.menge > 0 "
             "GROUP BY o.lager, b.prod_id2, b.groesse, b.bestandsart ORDER BY 1, 2, 3, 4");
         const QString bf = QStringLiteral(
-            "SELECT f.lager, b.prod_id2, b.groesse, b.bestandsart, SUM(b.menge) FROM zam_bf b JOIN zam_filiale f "
-            "ON f.nummer = b.filiale WHERE b.menge > 0 AND b.bestandsart <> 40 "
-            "GROUP BY f.lager, b.prod_id2, b.groesse, b.bestandsart ORDER BY 1, 2, 3, 4");
+            "SELECT f.lager, b.prod_id2, b.groesse, b.bestandsart, SUM(b.menge) + CASE b.prod_id2 WHEN 100012 THEN 1 "
+            "ELSE 0 END FROM zam_bf b JOIN zam_filiale f ON f.nummer = b.filiale WHERE b.menge > 0 AND "
+            "b.bestandsart <> 40 GROUP BY f.lager, b.prod_id2, b.groesse, b.bestandsart ORDER BY 1, 2, 3, 4");
         auto zeilen = [&](const QString& ASql) {
             QStringList z;
             const TZAM_Zeilen ergebnis = Db().Lesen(ASql);
