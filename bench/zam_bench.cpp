@@ -1,9 +1,11 @@
 // Times the framework operations every booking waits for, on SQLite and (with the test server
-// of scripts/pg-testserver.sh up) on PostgreSQL:  zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung]
+// of scripts/pg-testserver.sh up) on PostgreSQL:
+//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur]
 #include "TDM_Torvik.h"
 #include "TZAM_AufgabenMessung.h"
 #include "TZAM_DemoGross.h"
 #include "TZAM_EinlagerungMessung.h"
+#include "TZAM_InventurMessung.h"
 #include "TZAM_LagerMessung.h"
 #include "TZAM_LagerbewegungMessung.h"
 #include "TZAM_Messung.h"
@@ -27,7 +29,8 @@ enum TAuswahl
     taAlles,
     taWareneingang,
     taEinlagerung,
-    taLagerbewegung
+    taLagerbewegung,
+    taInventur
 };
 
 void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
@@ -58,10 +61,14 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
         TZAM_LagerbewegungMessung::Messen(umg, dm, ALaeufe);
     };
-    if (AAuswahl == taLagerbewegung) {
+    const auto inventur = [&] {
+        TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
+        TZAM_InventurMessung::Messen(umg, dm, ALaeufe);
+    };
+    if (AAuswahl == taLagerbewegung || AAuswahl == taInventur) {
         umg.DemoAnlegen();
         TZAM_DemoGross::Anlegen(umg.Backend().Datenbank(), {});
-        lagerbewegung();
+        AAuswahl == taLagerbewegung ? lagerbewegung() : inventur();
         return;
     }
     if (AAuswahl == taWareneingang) {
@@ -70,6 +77,7 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
     } else {
         TZAM_LagerMessung::Messen(umg, ALaeufe);
         lagerbewegung();
+        inventur();
         // On the large site, for a branch of its warehouse.
         TZAM_AufgabenMessung::Messen(umg, ALaeufe, 905);
     }
@@ -96,6 +104,7 @@ int main(int argc, char** argv)
     const TAuswahl auswahl = auswahlText == QLatin1String("wareneingang")    ? taWareneingang
                              : auswahlText == QLatin1String("einlagerung")   ? taEinlagerung
                              : auswahlText == QLatin1String("lagerbewegung") ? taLagerbewegung
+                             : auswahlText == QLatin1String("inventur")      ? taInventur
                                                                              : taAlles;
     try {
         Messen(TZAM_TestUmgebung::tmSQLite, laeufe, auswahl);
