@@ -95,7 +95,8 @@ TfrmInbetriebnahme::TfrmInbetriebnahme()
     auto* layout = new QVBoxLayout(Arbeitsbereich());
     layout->setContentsMargins(0, 0, 0, 0);
     auto* kopf = new QHBoxLayout;
-    for (auto [label, name] : {std::pair{&FlblLagerplatz, "lblLagerplatz"}, std::pair{&FlblBehaelter, "lblBehaelter"}}) {
+    for (auto [label, name] :
+         {std::pair{&FlblLagerplatz, "lblLagerplatz"}, std::pair{&FlblBehaelter, "lblBehaelter"}}) {
         *label = new QLabel(Arbeitsbereich());
         (*label)->setObjectName(QLatin1String(name));
         (*label)->setTextFormat(Qt::PlainText);
@@ -115,9 +116,9 @@ TfrmInbetriebnahme::TfrmInbetriebnahme()
                      [this] { btnMengeClick(); });
     KnopfHinzufuegen(QStringLiteral("btnLoeschen"), QStringLiteral("Löschen"), QKeySequence(Qt::Key_F2),
                      [this] { btnLoeschenClick(); });
-    KnopfHinzufuegen(QStringLiteral("btnEANCode_zuordnen"), QStringLiteral("EAN-Code zuordnen"), {},
-                     [this] { btnEANCode_zuordnenClick(); })
-        ->setVisible(false);
+    KnopfHinzufuegen(QStringLiteral("btnEANCode_zuordnen"), QStringLiteral("EAN-Code zuordnen"), {}, [this] {
+        btnEANCode_zuordnenClick();
+    })->setVisible(false);
     KnopfHinzufuegen(QStringLiteral("btnAbschliessen"), QStringLiteral("Abschließen"), QKeySequence(Qt::Key_F5),
                      [this] { btnAbschliessenClick(); });
     Phase0_Clean();
@@ -318,7 +319,8 @@ void TfrmInbetriebnahme::Gescannt_Behaelter(const TZAM_Lagerort_Info& AInfo)
             return;
         }
         if (const int kopf = Kopfzeile(id); kopf >= 0) {
-            if (Inventurmodus() && FArtikelliste->GetCellValueAsString(kopf, FArtikellisteColInvAnf) != QLatin1String("J"))
+            if (Inventurmodus() &&
+                FArtikelliste->GetCellValueAsString(kopf, FArtikellisteColInvAnf) != QLatin1String("J"))
                 ZeileAuswaehlen(kopf);
             else
                 aktuell(kopf);
@@ -410,10 +412,9 @@ void TfrmInbetriebnahme::Lagerorte_freigeben()
 void TfrmInbetriebnahme::btnZurueckClick()
 {
     TZAM_Hausregel::Ausfuehren(FBusy, "TfrmInbetriebnahme.btnZurueckClick", [&] {
-        if (ZaehlungGewaehlt() &&
-            ZAMInfo().ShowMeldung(4, CZAM_Info_Standard_Text981,
-                                  {QStringLiteral("Wollen Sie die ") + ModusName() +
-                                   QStringLiteral(" wirklich abbrechen?")}) != mrYes)
+        if (ZaehlungGewaehlt() && ZAMInfo().ShowMeldung(4, CZAM_Info_Standard_Text981,
+                                                        {QStringLiteral("Wollen Sie die ") + ModusName() +
+                                                         QStringLiteral(" wirklich abbrechen?")}) != mrYes)
             return;
         Lagerorte_freigeben();
         SetModalResult(mrCancel);

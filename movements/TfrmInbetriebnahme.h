@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TIntTrio.h"
 #include "TInt32Trio.h"
+#include "TIntTrio.h"
 #include "TZAMArbeitsForm.h"
 #include "TZAM_LVLB_BF_Tester.h"
 #include "TZAM_Lagerort_Info.h"

@@ -17,9 +17,9 @@ void TfrmInbetriebnahme::btnAbschliessenClick()
             MeldungSetzen(QStringLiteral("Sie haben keinen Lagerplatz gewählt. Abschluss nicht möglich."), true);
             return;
         }
-        if (ZAMInfo().ShowMeldung(4, CZAM_Info_Standard_Text981,
-                                  {QStringLiteral("Wollen Sie die ") + ModusName() +
-                                   QStringLiteral(" wirklich abschließen?")}) != mrYes)
+        if (ZAMInfo().ShowMeldung(
+                4, CZAM_Info_Standard_Text981,
+                {QStringLiteral("Wollen Sie die ") + ModusName() + QStringLiteral(" wirklich abschließen?")}) != mrYes)
             return;
         IZAM_LagerInventurServer* inventur = DM_Torvik->LagerInventurServer_GoC();
         if (!inventur)
@@ -27,12 +27,12 @@ void TfrmInbetriebnahme::btnAbschliessenClick()
         // The "Inv. angefordert?" column tells a container whose content was counted (perhaps to
         // nothing) from one the worker chose not to count.
         TZAM_InfoMeldungListe meldungen;
-        const bool gebucht = TZAM_BewegungsDienste::Bewegung(*DM_Torvik)
-                                 .Inventur_Buchen_Form(Inventurmodus(), FLagerplatzID, meldungen, *inventur,
-                                                       DM_Torvik->FMitarbeiter, DM_Torvik->FAktLager,
-                                                       FArtikellisteColBeh_Id, FArtikellisteColMenge,
-                                                       FArtikellisteColGr_Idx, FArtikellisteColProdId,
-                                                       FArtikellisteColInvAnf, *FArtikelliste);
+        const bool gebucht =
+            TZAM_BewegungsDienste::Bewegung(*DM_Torvik)
+                .Inventur_Buchen_Form(Inventurmodus(), FLagerplatzID, meldungen, *inventur, DM_Torvik->FMitarbeiter,
+                                      DM_Torvik->FAktLager, FArtikellisteColBeh_Id, FArtikellisteColMenge,
+                                      FArtikellisteColGr_Idx, FArtikellisteColProdId, FArtikellisteColInvAnf,
+                                      *FArtikelliste);
         if (!gebucht) {
             // The list stays for correction.
             const int anzahl = meldungen.Meldungen_Anz_Get();

@@ -49,7 +49,7 @@ void TfrmInbetriebnahme::ListeAnlegen()
     preis.Anzeigeformat = QStringLiteral("%n");
     l.ColumnAdd(preis);
     FArtikellisteColMenge = l.ColumnAdd(QStringLiteral("Menge"), vrtInteger, 70, true, rechts);
-    FArtikellisteColGroesse = l.ColumnAdd(QStringLiteral("Größe"), vrtString, 75);
+    FArtikellisteColGroesse = l.ColumnAdd(QStringLiteral("Größe"), vrtString, 75, true, Qt::AlignCenter);
     FArtikellisteColGr_Idx = l.ColumnAdd(QStringLiteral("Gr_Idx"), vrtInteger, 0, false);
     FArtikellisteColKennung = l.ColumnAdd(QStringLiteral("Kennung"), vrtString, 0, false);
     FArtikellisteColBeh_Id = l.ColumnAdd(QStringLiteral("Behälter_Id"), vrtIntTrio, 0, false);
@@ -133,7 +133,8 @@ int TfrmInbetriebnahme::ArtikelzeileDazu(int AKopf, const TInt32Trio& AProduktId
     for (int z = AKopf + 1; z < ende; ++z)
         if (l.GetCellValueAsInt32Trio(z, FArtikellisteColProdId) == AProduktId &&
             l.GetCellValueAsInteger(z, FArtikellisteColGr_Idx) == AGrInd) {
-            l.SetCellValueAsInteger(z, FArtikellisteColMenge, l.GetCellValueAsInteger(z, FArtikellisteColMenge) + AMenge);
+            l.SetCellValueAsInteger(z, FArtikellisteColMenge,
+                                    l.GetCellValueAsInteger(z, FArtikellisteColMenge) + AMenge);
             return z;
         }
     TZAM_ArtikelInformationen info;

@@ -128,9 +128,12 @@ private Q_SLOTS:
              QStringLiteral("Der Default-KUBE-Lagerplatz darf hier nicht verwendet werden!")},
             {CInbetriebnahme, ZAM_Barcode({99999, 3, 1}),
              QStringLiteral("Der Default-WEFR-Lagerplatz darf hier nicht verwendet werden!")},
-            {CInbetriebnahme, ZAM_Barcode({99999, 5, 1}), QStringLiteral("Der Lagerplatz \"Bearbeitungs-Abschluss") + nichtHier},
-            {CInbetriebnahme, ZAM_Barcode({99999, 6, 1}), QStringLiteral("Der Lagerplatz \"für benachbarte Fil.") + nichtHier},
-            {CInbetriebnahme, ZAM_Barcode({99999, 7, 1}), QStringLiteral("Der Lagerplatz \"für andere Fil.") + nichtHier},
+            {CInbetriebnahme, ZAM_Barcode({99999, 5, 1}),
+             QStringLiteral("Der Lagerplatz \"Bearbeitungs-Abschluss") + nichtHier},
+            {CInbetriebnahme, ZAM_Barcode({99999, 6, 1}),
+             QStringLiteral("Der Lagerplatz \"für benachbarte Fil.") + nichtHier},
+            {CInbetriebnahme, ZAM_Barcode({99999, 7, 1}),
+             QStringLiteral("Der Lagerplatz \"für andere Fil.") + nichtHier},
             {CInventur, ZAM_Barcode({99999, 8, 1}), QStringLiteral("Der Lagerplatz \"für Versand") + nichtHier},
             {CInbetriebnahme, ZAM_Barcode({2, 1, 1}),
              QStringLiteral("Lagerplätze aus der Warenannahme können hier noch nicht verarbeitet werden.")},
@@ -272,22 +275,22 @@ private Q_SLOTS:
         zuordnen->click();
         Aktivieren();
         QVERIFY(!zuordnen->isVisible());
-        QCOMPARE(Zeilen(), (QStringList{"Kein Behälter||5||", "|300111|4|M|", "|300103|1|M|", "BEH-0020||2||",
-                                        "|300111|2|S|"}));
+        QCOMPARE(Zeilen(),
+                 (QStringList{"Kein Behälter||5||", "|300111|4|M|", "|300103|1|M|", "BEH-0020||2||", "|300111|2|S|"}));
 
         Abschliessen();
         QCOMPARE(Meldung(), QStringLiteral("Buchung erfolgreich"));
         QVERIFY(!FForm->MeldungIstAblehnung());
         QCOMPARE(FForm->Artikelliste().GetRowCount(), 0);
         QCOMPARE(FForm->Hinweis(), QStringLiteral("Bitte scannen Sie den Lagerplatz!"));
-        QCOMPARE(L::Differenz(vorher, L::Stand(db)),
-                 (QMap<QString, qint64>{{L::B(CE0101, CJacke, 3, 1), 4},
-                                        {L::B(CE0101, CRegenjacke, 3, 1), 1},
-                                        {L::B(CBeh20, CJacke, 2, 1), 2},
-                                        {L::F(CJacke, 1, 1, 3), 4},
-                                        {L::F(CRegenjacke, 1, 1, 3), 1},
-                                        {L::F(CJacke, 1, 1, 2), 2}}));
-        QCOMPARE(Zahl(QStringLiteral("SELECT COUNT(*) FROM zam_bewegung WHERE korrekturart = 66 AND mita_id2 = 1001")), 3);
+        QCOMPARE(L::Differenz(vorher, L::Stand(db)), (QMap<QString, qint64>{{L::B(CE0101, CJacke, 3, 1), 4},
+                                                                            {L::B(CE0101, CRegenjacke, 3, 1), 1},
+                                                                            {L::B(CBeh20, CJacke, 2, 1), 2},
+                                                                            {L::F(CJacke, 1, 1, 3), 4},
+                                                                            {L::F(CRegenjacke, 1, 1, 3), 1},
+                                                                            {L::F(CJacke, 1, 1, 2), 2}}));
+        QCOMPARE(Zahl(QStringLiteral("SELECT COUNT(*) FROM zam_bewegung WHERE korrekturart = 66 AND mita_id2 = 1001")),
+                 3);
         QCOMPARE(Zahl(QStringLiteral("SELECT COUNT(*) FROM zam_inventur_zeile WHERE lo_id2 = 5 AND lo_id3 = 1")), 3);
         QCOMPARE(Zahl(QStringLiteral("SELECT SUM(in_betrieb) FROM zam_lagerort WHERE (id1 = 1 AND id2 = 5 AND id3 = 1) "
                                      "OR (id1 = 5 AND id2 = 0 AND id3 = 20)")),
@@ -335,11 +338,10 @@ private Q_SLOTS:
         db.Schreiben(QStringLiteral("UPDATE zam_inventur SET offen = 1") + platz);
         Abschliessen();
         QCOMPARE(Meldung(), QStringLiteral("Buchung erfolgreich"));
-        QCOMPARE(L::Differenz(vorher, L::Stand(db)),
-                 (QMap<QString, qint64>{{L::B(CE0103, CJacke, 2, 1), -1},
-                                        {L::B(CE0103, CJacke, 3, 1), 1},
-                                        {L::F(CJacke, 1, 1, 2), -1},
-                                        {L::F(CJacke, 1, 1, 3), 1}}));
+        QCOMPARE(L::Differenz(vorher, L::Stand(db)), (QMap<QString, qint64>{{L::B(CE0103, CJacke, 2, 1), -1},
+                                                                            {L::B(CE0103, CJacke, 3, 1), 1},
+                                                                            {L::F(CJacke, 1, 1, 2), -1},
+                                                                            {L::F(CJacke, 1, 1, 3), 1}}));
         QCOMPARE(Zahl(QStringLiteral("SELECT COUNT(*) FROM zam_bewegung b JOIN zam_inventur i ON i.id1 = b.verweis_id1 "
                                      "AND i.id2 = b.verweis_id2 AND i.id3 = b.verweis_id3 WHERE b.verweis_typ = 74 AND "
                                      "b.korrekturart IN (62, 66) AND i.lo_id2 = 5 AND i.lo_id3 = 3")),
