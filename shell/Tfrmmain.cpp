@@ -6,6 +6,7 @@
 #include "TQIV_Aufgaben_Suchkriterien_Options.h"
 #include "TZAM_Anwendung.h"
 #include "TZAM_Hausregel.h"
+#include "TfrmInbetriebnahme.h"
 #include "TfrmMDE.h"
 #include "TfrmOptionen.h"
 #include "Tfrmlpzuzaehlen.h"
@@ -29,6 +30,15 @@ namespace {
 [[noreturn]] void NichtImplementiert(const char* AHandler, const QString& AForm)
 {
     throw EZAM_Exception(CZAM_Info_Fehler_Standard_FktNichtImplementiert, AForm, QString::fromUtf8(AHandler));
+}
+
+// The count form in its mode, modal; freed when it closes.
+bool InbetriebnahmeZeigen(TZAM_Modus_Inbetriebnahme_Inventur AModus)
+{
+    TfrmInbetriebnahme form;
+    form.FMaskenModus = AModus;
+    form.exec();
+    return true;
 }
 
 const QString CProgrammOhneLagerBeenden =
@@ -322,14 +332,13 @@ void Tfrmmain::btnUmlagerungClick()
 void Tfrmmain::btnInventurClick()
 {
     Funktion("Tfrmmain.btnInventurClick", {380, 385}, true, true,
-             []() -> bool { NichtImplementiert("Tfrmmain.btnInventurClick", QStringLiteral("TfrmInbetriebnahme")); });
+             [] { return InbetriebnahmeZeigen(CZAM_Modus_Inbetriebnahme_Inventur_Inventur); });
 }
 
 void Tfrmmain::btnInbetriebnahmeClick()
 {
-    Funktion("Tfrmmain.btnInbetriebnahmeClick", {380, 385}, true, true, []() -> bool {
-        NichtImplementiert("Tfrmmain.btnInbetriebnahmeClick", QStringLiteral("TfrmInbetriebnahme"));
-    });
+    Funktion("Tfrmmain.btnInbetriebnahmeClick", {380, 385}, true, true,
+             [] { return InbetriebnahmeZeigen(CZAM_Modus_Inbetriebnahme_Inventur_Inbetriebnahme); });
 }
 
 void Tfrmmain::actNachSortNacharbeitExecute()

@@ -1,5 +1,5 @@
 // The terminal main menu on the demo site: log-on with and without password, rights, log-off,
-// the goods-receipt captions, and menu entries whose forms come later.
+// the goods-receipt captions, and menu entries whose forms come later or open directly.
 #include "IZAM_RechteServer.h"
 #include "TDM_Torvik.h"
 #include "TZAM_Anwendung.h"
@@ -150,10 +150,14 @@ private Q_SLOTS:
         QCOMPARE(FDM->Rechteserver_GoC()->AktBenutzer(), CAnnaBenutzer);
         QVERIFY(MeldungEnthaelt(QStringLiteral("TfrmUmlagerung")));
 
-        // A chosen employee stays valid: no dialog for the next function.
+        // A chosen employee stays valid: the next function opens its form without a dialog.
+        ZAM_BeimNaechstenDialog([&](QWidget* dlg) {
+            gesehen << QString::fromLatin1(dlg->metaObject()->className());
+            ZAM_Klicken(dlg, QStringLiteral("Zurück"));
+        });
         QTest::mouseClick(frm.Knopf(QStringLiteral("btnInventur")), Qt::LeftButton);
-        QCOMPARE(gesehen.size(), 2);
-        QVERIFY(MeldungEnthaelt(QStringLiteral("TfrmInbetriebnahme")));
+        QCOMPARE(gesehen.size(), 3);
+        QCOMPARE(gesehen.last(), QStringLiteral("TfrmInbetriebnahme"));
 
         // Log-off: the next guarded function asks again.
         QTest::mouseClick(frm.Knopf(QStringLiteral("btnBenutzerAbmelden")), Qt::LeftButton);
@@ -163,8 +167,8 @@ private Q_SLOTS:
         QVERIFY(Mita(frm).isEmpty());
         MitarbeiterWaehlen(QString(), &gesehen);
         QTest::mouseClick(frm.Knopf(QStringLiteral("btnInventur")), Qt::LeftButton);
-        QCOMPARE(gesehen.size(), 3);
-        QVERIFY(!MeldungEnthaelt(QStringLiteral("TfrmInbetriebnahme"))); // cancelled: nothing opened
+        QCOMPARE(gesehen.size(), 4); // cancelled: nothing opened
+        QCOMPARE(gesehen.last(), QStringLiteral("TGpSuchDialog"));
     }
 
     void abgebrocheneAnmeldungBeendet()
