@@ -39,6 +39,7 @@ struct TZAM_Intv100_Sortiment_MeMitProduktIdMitFil
 // Where a product's stock on a warehouse's places disagrees with its branches' stock (BF).
 struct TZAM_LVLB_BF_Abweichung
 {
+    TInt32Trio ProduktId;
     int Lager = 0;
     int GrInd = 0;
     qint64 Lagerbestand = 0;  // on the places and in the containers of the warehouse
@@ -215,10 +216,10 @@ public:
                                      const TIntPair& AMitarbeiter, int ALager, int AColZaehlen, int AColId,
                                      int AColMenge, int AColGrIdx, int AColProdId) = 0;
 
-    // Per warehouse with branches and per size: the product's stock on the warehouse's places and
+    // Per warehouse with branches and per size: each product's stock on the warehouse's places and
     // containers against the sum of its branches' stock of the types goods keep on places (free
-    // and blocked); the sizes where they differ, by warehouse and size.
-    virtual QList<TZAM_LVLB_BF_Abweichung> LVLB_BF_Abweichungen(const TInt32Trio& AProduktId)
+    // and blocked); where they differ, by product, warehouse and size. Read at once for the list.
+    virtual QList<TZAM_LVLB_BF_Abweichung> LVLB_BF_Abweichungen(const QList<TInt32Trio>& AProdukte)
     {
         NichtImplementiert("LVLB_BF_Abweichungen");
     }

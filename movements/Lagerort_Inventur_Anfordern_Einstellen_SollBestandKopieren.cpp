@@ -65,19 +65,18 @@ bool Lagerort_Inventur_Anfordern_Einstellen_SollBestandKopieren(const TIntTrio& 
         return false;
     }
 
-    IZAM_LagerBewegungEditServer& bewegung = TZAM_BewegungsDienste::Bewegung(*DM_Torvik);
-    QList<TInt32Trio> getestet;
-    for (const TZAM_Inventur_SollZeile& z : ASoll) {
-        if (getestet.contains(z.ProduktId))
-            continue;
-        getestet.append(z.ProduktId);
-        if (!TZAM_LVLB_BF_Tester::KonsistenzTest(z.ProduktId, &bewegung)) {
-            AMeldung = QStringLiteral("Der Soll-Bestand beinhaltet den inkonsistenten Artikel %1.\r\nEine Inventur ist "
-                                      "nicht möglich! Bitte kontaktieren Sie die ZAM!")
-                           .arg(z.ProduktId.ToText());
-            ASoll.clear();
-            return false;
-        }
+    // Every product of the target, in its order, read at once.
+    QList<TInt32Trio> produkte;
+    for (const TZAM_Inventur_SollZeile& z : ASoll)
+        if (!produkte.contains(z.ProduktId))
+            produkte.append(z.ProduktId);
+    TInt32Trio inkonsistent;
+    if (!TZAM_LVLB_BF_Tester::KonsistenzTest(produkte, inkonsistent, &TZAM_BewegungsDienste::Bewegung(*DM_Torvik))) {
+        AMeldung = QStringLiteral("Der Soll-Bestand beinhaltet den inkonsistenten Artikel %1.\r\nEine Inventur ist "
+                                  "nicht möglich! Bitte kontaktieren Sie die ZAM!")
+                       .arg(inkonsistent.ToText());
+        ASoll.clear();
+        return false;
     }
     return true;
 }

@@ -119,10 +119,10 @@ void TState_PaketVersand::Paket_Buchen(const QList<TInt32Trio>& AKonsistenz, TWB
                              CKlammer);
 
     IZAM_LagerBewegungEditServer& bewegung = TZAM_BewegungsDienste::Bewegung(*DM_Torvik);
-    for (const TInt32Trio& produkt : AKonsistenz)
-        if (!TZAM_LVLB_BF_Tester::KonsistenzTest(produkt, &bewegung))
-            throw EZAM_Exception(CZAM_Info_Warnung_LagerZuBFDefekt, TArtikelTools::ProduktID_2_ArtNr_Formatted(produkt),
-                                 CKlammer);
+    TInt32Trio inkonsistent;
+    if (!TZAM_LVLB_BF_Tester::KonsistenzTest(AKonsistenz, inkonsistent, &bewegung))
+        throw EZAM_Exception(CZAM_Info_Warnung_LagerZuBFDefekt, TArtikelTools::ProduktID_2_ArtNr_Formatted(inkonsistent),
+                             CKlammer);
     // Everything in the parcel travels on its slip.
     if (bewegung.Lagerort_HatBestand(FAnLagerort.LagerortId))
         throw EZAM_Exception(CZAM_Info_Fehler_Standard_LeseFehler,

@@ -133,8 +133,10 @@ void TZAM_Datenbank::Verbinden()
 void TZAM_Datenbank::Einrichten()
 {
     const QStringList anweisungen =
+        // A site's file is far larger than SQLite's default page cache of 2 MB: 64 MB keep a
+        // warehouse's places and stock in memory instead of reading them page by page.
         IstSQLite() ? QStringList{QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA foreign_keys=ON"),
-                                  QStringLiteral("PRAGMA synchronous=NORMAL")}
+                                  QStringLiteral("PRAGMA synchronous=NORMAL"), QStringLiteral("PRAGMA cache_size=-65536")}
                     // No compiled plans: a device's statements are short, and compiling the task
                     // count's expressions took more than a second of each count.
                     : QStringList{QStringLiteral("SET client_min_messages TO WARNING"),

@@ -300,8 +300,8 @@ private Q_SLOTS:
         // A piece on a place of warehouse 2 that no branch carries, one of branch 11 gone missing.
         t.Db.Schreiben(QStringLiteral("UPDATE zam_bestand SET menge = menge + 1 WHERE lo_id1 = 2"));
         t.Db.Schreiben(QStringLiteral("UPDATE zam_bf SET menge = menge - 1 WHERE filiale = 11 AND groesse = 2"));
-        const QList<TZAM_LVLB_BF_Abweichung> a = t.Bew->LVLB_BF_Abweichungen(Schuh());
-        QCOMPARE(a, (QList<TZAM_LVLB_BF_Abweichung>{{1, 2, 2, 1}, {2, 1, 3, 2}}));
+        const QList<TZAM_LVLB_BF_Abweichung> a = t.Bew->LVLB_BF_Abweichungen({Schuh()});
+        QCOMPARE(a, (QList<TZAM_LVLB_BF_Abweichung>{{Schuh(), 1, 2, 2, 1}, {Schuh(), 2, 1, 3, 2}}));
         QVERIFY(!TZAM_LVLB_BF_Tester::KonsistenzTest(Schuh()));
         QFile protokoll(QDir(t.Umg.Verzeichnis()).filePath(QStringLiteral("protokoll.log")));
         QVERIFY(protokoll.open(QIODevice::ReadOnly));
@@ -310,6 +310,10 @@ private Q_SLOTS:
                                              "Lagerbestand 3, Filialbestand 2")
                                   .arg(Schuh().ToText())));
         QVERIFY(TZAM_LVLB_BF_Tester::KonsistenzTest(TA::A(TA::Hemd).Id()));
+        // Many products in one reading: the first of the list that fails is named.
+        TInt32Trio erster;
+        QVERIFY(!TZAM_LVLB_BF_Tester::KonsistenzTest({TA::A(TA::Hemd).Id(), Schuh()}, erster, t.Bew.get()));
+        QCOMPARE(erster, Schuh());
     }
 
     // The container status of the place assignments: full, then finished with its document kept.
