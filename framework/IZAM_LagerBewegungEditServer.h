@@ -7,6 +7,7 @@
 #include "TQIV_Lager_Sammeleinlagerung.h"
 #include "TZAM_AufgabenAllokation.h"
 #include "TZAM_Lager_BEW.h"
+#include "TZAM_Gitterbox_Filialzuordnung.h"
 #include "TZAM_PersArt_ExtVerweis.h"
 #include "ZAMInfoKoords.h"
 
@@ -223,6 +224,15 @@ public:
     {
         NichtImplementiert("LVLB_BF_Abweichungen");
     }
+
+    // Every container and shipping staging place of the warehouse with a branch assignment, no
+    // slip yet and at least one piece.
+    virtual TZAM_Gitterbox_Filialzuordnung_Array Gitterbox_Filialzuordnungen(int ALager)
+    {
+        NichtImplementiert("Gitterbox_Filialzuordnungen");
+    }
+    // A container's task type: 2 when a task booked into it was created automatically, else 1.
+    virtual int Behaelter_AufgabenTyp(const TIntTrio& ABehaelter) { NichtImplementiert("Behaelter_AufgabenTyp"); }
 
     // Allocation of stock to tasks for a pick list. A run begins with Allokation_Zuruecksetzen;
     // within it no piece is allocated twice. Free stock that no personalised entry holds, on

@@ -57,6 +57,18 @@ public:
     // on), AGesperrtProdukt one another program holds (nothing stays locked; false).
     virtual bool WBS_VorbereitenNachLagerort(const TIntTrio& ALagerort, int AFiliale, int ALager,
                                              TInt32Trio& AFremdProdukt, TInt32Trio& AGesperrtProdukt) = 0;
+    // Collective mode (a framework parameter): places are added to one list per running program,
+    // which the slip print of the empty place prints at once.
+    virtual bool Sammelmodus() { return false; }
+    virtual void Sammelliste_Zuruecksetzen() {}
+    // Adds the place's pieces for the target branch, booked from the booking branch; reports a
+    // product held elsewhere and a locked product as the preparation by place does.
+    virtual bool Sammelliste_Hinzufuegen(const TIntTrio& ALagerort, int AZielFiliale, int ABuchungsFiliale,
+                                         TInt32Trio& AFremdProdukt, TInt32Trio& AGesperrtProdukt)
+    {
+        return false;
+    }
+
     // The prepared list (columns TZAM_ListDruckSpalte).
     virtual TVRList& ListDruckListe() = 0;
 
