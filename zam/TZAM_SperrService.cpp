@@ -135,6 +135,8 @@ auto TZAM_SperrService::InTransaktion(F&& ARumpf) -> decltype(ARumpf())
 {
     if (FDb->InTransaktion())
         return ARumpf();
+    // A failed statement abandons the whole lock change: its reads need no savepoints.
+    const TZAM_Datenbank::TLesenOhneSicherung ohneSicherung(*FDb);
     FDb->TransaktionBeginnen();
     try {
         if constexpr (std::is_void_v<decltype(ARumpf())>) {
@@ -308,23 +310,31 @@ void TZAM_SperrService::UnlockObjekt(const QString& AArt, const QString& ASchlue
     const QVariantList werte{AArt, ASchluessel};
     const bool gesperrt = Geprueft([&] {
         return InTransaktion([&] {
-            AnkerSperren(bedingung, werte);
-            const qint64 familie = FDb->LesenWert(QStringLiteral("SELECT familie FROM zam_sperre WHERE ") + bedingung,
-                                                  werte, 0).toLongLong();
-            const bool gehalten = FDb->LesenWert(QStringLiteral("SELECT COUNT(*) FROM zam_sperre_halter WHERE ") +
-                                                     bedingung, werte, 0).toInt() > 0;
+            // Reading the lock row locks it on PostgreSQL (the anchor of AnkerSperren).
+            const qint64 familie =
+                FDb->LesenWert(QStringLiteral("SELECT familie FROM zam_sperre WHERE ") + bedingung +
+                                   (FDb->IstSQLite() ? QString() : QStringLiteral(" FOR UPDATE")),
+                               werte, 0)
+                    .toLongLong();
+            auto gehalten = [&] {
+                return FDb->LesenWert(QStringLiteral("SELECT COUNT(*) FROM zam_sperre_halter WHERE ") + bedingung,
+                                      werte, 0)
+                           .toInt() > 0;
+            };
             if (AAuchFremde) {
+                const bool war = gehalten();
                 FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre WHERE ") + bedingung, werte);
-                return gehalten;
+                return war;
             }
             if (familie != FFamilie)
                 return false;
             // A relative that holds it too keeps it.
-            FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre_halter WHERE ") + bedingung +
-                               QStringLiteral(" AND sitzung = ?"),
-                           werte + QVariantList{FSitzung});
-            LeereEntfernen(bedingung, werte);
-            return gehalten;
+            const bool eigener = FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre_halter WHERE ") + bedingung +
+                                                    QStringLiteral(" AND sitzung = ?"),
+                                                werte + QVariantList{FSitzung}) > 0;
+            const bool war = eigener || gehalten();
+            FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre WHERE ") + bedingung + COhneHalter, werte);
+            return war;
         });
     });
     if (!gesperrt && AMussGesperrtSein)
