@@ -322,6 +322,9 @@ bool TZAM_LagerBewegungEditServerSql::FremdGesperrt(const TOrt& AOrt, TZAM_InfoM
     if (FVorrat && FVorrat->Frei.contains(AOrt.Id))
         return false;
     const QSet<QString>* fremde = FremdeSperren();
+    // No other program holds a place: nothing up the chain can be locked.
+    if (fremde && fremde->isEmpty())
+        return false;
     TIntTrio id = AOrt.Id;
     for (int tiefe = 0; tiefe < 32 && id.Defined(); ++tiefe) {
         QString halter;
@@ -329,6 +332,10 @@ bool TZAM_LagerBewegungEditServerSql::FremdGesperrt(const TOrt& AOrt, TZAM_InfoM
         if ((!fremde || fremde->contains(TZAM_Lagersperren::Schluessel(id))) && TZAM_Lagersperren::Fremd(id, &halter)) {
             AMeldungen.Meldung_Add(CZAM_Info_Lagbew_LagerortGesperrt, {id.ToText(), halter});
             return true;
+        }
+        if (tiefe == 0) { // the place's own reading names what it stands on
+            id = AOrt.Auf;
+            continue;
         }
         const TZAM_Zeilen z = FDb.Lesen(QStringLiteral("SELECT auf_id1, auf_id2, auf_id3 FROM zam_lagerort WHERE ") +
                                             CIdGleich + QStringLiteral(" AND auf_id1 IS NOT NULL"),
