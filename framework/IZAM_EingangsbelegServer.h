@@ -71,6 +71,16 @@ struct TZAM_Eingangsbeleg_Produkt
     int Artikel = 1;  // articles with open pieces
 };
 
+// A slip printed from a warehouse, as the reprint lists it.
+struct TZAM_WBS_Gedruckt
+{
+    TIntPair WBSId;
+    QDateTime Datum;
+    qint16 AnFiliale = -1;
+    int Menge = 0;      // its pieces
+    TIntTrio Lagerort;  // the container it went with; null for a staging place or a parcel place gone
+};
+
 // The incoming documents of a warehouse: goods slips from branches, goods-receipt notices and
 // external-number documents, with their movements as order lines of kind 70. Every write runs
 // in a booking bracket of its own (nested in the caller's); every failure raises.
@@ -102,6 +112,9 @@ public:
     // The products lying on the place (place stock), one entry each (document fields empty).
     virtual QList<TZAM_Eingangsbeleg_Produkt> Produkte_4_Lagerort(const TIntTrio& ALagerort,
                                                                   const TInt32Trio& AProdukt) = 0;
+
+    // The slips whose from-branch belongs to the warehouse, newest first (at most ALimit).
+    virtual QList<TZAM_WBS_Gedruckt> WBS_Gedruckt_4_Lager(int ALager, int ALimit) = 0;
 
     // The open movements of a document, by order line, size and position. A notice's for the
     // receiving branch AFiliale.

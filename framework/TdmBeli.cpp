@@ -24,7 +24,8 @@ QString FilialText(IZAM_LagerEditServer& ALager, int AFiliale)
     return QString::number(AFiliale);
 }
 
-TZAM_DruckErgebnis SlipDrucken(const TIntPair& AListenNr, const TIntTrio& ALagerort, const QString& ADrucker)
+TZAM_DruckErgebnis SlipDrucken(const TIntPair& AListenNr, const TIntTrio& ALagerort, const QString& ADrucker,
+                               bool ANachdruck)
 {
     auto& fabrik = Glob_WWSServerFactoryClass();
     std::unique_ptr<IZAM_EingangsbelegServer> belege = fabrik.Create<IZAM_EingangsbelegServer>();
@@ -42,6 +43,8 @@ TZAM_DruckErgebnis SlipDrucken(const TIntPair& AListenNr, const TIntTrio& ALager
     f.setBold(true);
     p.setFont(f);
     p.drawText(mm(15, 12, 180, 10), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Warenbegleitschein"));
+    if (ANachdruck)
+        p.drawText(mm(15, 22, 90, 8), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Nachdruck"));
     TZAM_Code128::Zeichnen(p, mm(110, 10, 85, 22), TdmBeli::WBSBarcode(AListenNr), true);
     f.setPointSizeF(10);
     f.setBold(false);
@@ -120,7 +123,7 @@ QString TdmBeli::WBSBarcode(const TIntPair& AListenNr)
 }
 
 QList<TZAM_DruckErgebnis> TdmBeli::WBSDrucken(const QString& AJob, const QString& AJob2, int ACopies,
-                                              const QString& ADrucker)
+                                              const QString& ADrucker, bool ANachdruck)
 {
     QList<TZAM_DruckErgebnis> l;
     const QStringList jobs = (AJob + u'\n' + AJob2).split(u'\n', Qt::SkipEmptyParts);
@@ -130,7 +133,7 @@ QList<TZAM_DruckErgebnis> TdmBeli::WBSDrucken(const QString& AJob, const QString
         if (!Druckjob_Lesen(j, nr, ort))
             throw EZAM_Exception(CZAM_Info_Fehler_Standard_IllegalerParameter, j, QStringLiteral("TdmBeli.WBSDrucken"));
         for (int k = 0; k <= qMax(ACopies, 0); ++k)
-            l.append(SlipDrucken(nr, ort, ADrucker));
+            l.append(SlipDrucken(nr, ort, ADrucker, ANachdruck));
     }
     return l;
 }

@@ -23,6 +23,7 @@ public:
     void WBS_Annehmen(const TIntPair& AWBS, qint16 AAnFiliale) override;
 
     QList<TZAM_Eingangsbeleg_Produkt> WBS_4_Filiale(qint16 AFiliale, const TInt32Trio& AProdukt) override;
+    QList<TZAM_WBS_Gedruckt> WBS_Gedruckt_4_Lager(int ALager, int ALimit) override;
     QList<TZAM_Eingangsbeleg_Produkt> Belege_4_Lager(int ALager, const TInt32Trio& AProdukt) override;
     QList<TZAM_Eingangsbeleg_Produkt> Produkte_4_Lagerort(const TIntTrio& ALagerort,
                                                           const TInt32Trio& AProdukt) override;

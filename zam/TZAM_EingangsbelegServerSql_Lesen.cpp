@@ -112,6 +112,30 @@ QList<TZAM_Eingangsbeleg_Produkt> TZAM_EingangsbelegServerSql::WBS_4_Filiale(qin
         werte, ebaWBS);
 }
 
+QList<TZAM_WBS_Gedruckt> TZAM_EingangsbelegServerSql::WBS_Gedruckt_4_Lager(int ALager, int ALimit)
+{
+    const TZAM_Zeilen z = FDb.Lesen(
+        QStringLiteral("SELECT w.id1, w.id2, CAST(w.datum AS TEXT), w.an_filiale, (SELECT COALESCE(SUM(p.menge), 0) "
+                       "FROM zam_bne n JOIN zam_bnep p ON p.bne_id1 = n.id1 AND p.bne_id2 = n.id2 AND "
+                       "p.bne_id3 = n.id3 WHERE n.eingang_art = 1 AND n.eingang_id1 = w.id1 AND n.eingang_id2 = w.id2), "
+                       "b.id1, b.id2, b.id3 FROM zam_wbs w LEFT JOIN zam_behaelter b ON b.wbs_liste1 = w.id1 AND "
+                       "b.wbs_liste2 = w.id2 WHERE EXISTS (SELECT 1 FROM zam_lagergruppe_filiale g WHERE g.lager = ? "
+                       "AND g.filiale = w.von_filiale) ORDER BY w.datum DESC, w.id1 DESC, w.id2 DESC LIMIT ?"),
+        {ALager, ALimit});
+    QList<TZAM_WBS_Gedruckt> ergebnis;
+    for (const QVariantList& r : z.Zeilen()) {
+        TZAM_WBS_Gedruckt w;
+        w.WBSId = TIntPair(r.at(0).toInt(), r.at(1).toInt());
+        w.Datum = TZAM_Datenbank::ZeitpunktLesen(r.at(2));
+        w.AnFiliale = qint16(r.at(3).toInt());
+        w.Menge = r.at(4).toInt();
+        if (!r.at(5).isNull())
+            w.Lagerort = TIntTrio(r.at(5).toInt(), r.at(6).toInt(), r.at(7).toInt());
+        ergebnis.append(w);
+    }
+    return ergebnis;
+}
+
 QList<TZAM_Eingangsbeleg_Produkt> TZAM_EingangsbelegServerSql::Belege_4_Lager(int ALager, const TInt32Trio& AProdukt)
 {
     QVariantList werte;
