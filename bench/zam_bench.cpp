@@ -1,8 +1,9 @@
 // Times the framework operations every booking waits for, on SQLite and (with the test server
 // of scripts/pg-testserver.sh up) on PostgreSQL:
-//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur]
+//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck]
 #include "TDM_Torvik.h"
 #include "TZAM_AufgabenMessung.h"
+#include "TZAM_BelegdruckMessung.h"
 #include "TZAM_DemoGross.h"
 #include "TZAM_EinlagerungMessung.h"
 #include "TZAM_InventurMessung.h"
@@ -30,7 +31,8 @@ enum TAuswahl
     taWareneingang,
     taEinlagerung,
     taLagerbewegung,
-    taInventur
+    taInventur,
+    taBelegdruck
 };
 
 void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
@@ -65,6 +67,12 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
         TZAM_InventurMessung::Messen(umg, dm, ALaeufe);
     };
+    if (AAuswahl == taBelegdruck) {
+        umg.DemoAnlegen();
+        TZAM_DemoGross::Anlegen(umg.Backend().Datenbank(), {});
+        TZAM_BelegdruckMessung::Messen(umg, ALaeufe);
+        return;
+    }
     if (AAuswahl == taLagerbewegung || AAuswahl == taInventur) {
         umg.DemoAnlegen();
         TZAM_DemoGross::Anlegen(umg.Backend().Datenbank(), {});
@@ -78,6 +86,7 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         TZAM_LagerMessung::Messen(umg, ALaeufe);
         lagerbewegung();
         inventur();
+        TZAM_BelegdruckMessung::Messen(umg, ALaeufe);
         // On the large site, for a branch of its warehouse.
         TZAM_AufgabenMessung::Messen(umg, ALaeufe, 905);
     }
@@ -105,6 +114,7 @@ int main(int argc, char** argv)
                              : auswahlText == QLatin1String("einlagerung")   ? taEinlagerung
                              : auswahlText == QLatin1String("lagerbewegung") ? taLagerbewegung
                              : auswahlText == QLatin1String("inventur")      ? taInventur
+                             : auswahlText == QLatin1String("belegdruck")    ? taBelegdruck
                                                                              : taAlles;
     try {
         Messen(TZAM_TestUmgebung::tmSQLite, laeufe, auswahl);

@@ -2,6 +2,7 @@
 
 #include "IZAM_Server.h"
 #include "TIntQuad.h"
+#include "TZAM_Beleg.h"
 #include "TOrgeIdKompl.h"
 #include "TZAM_Auslieferung.h"
 #include "TZAM_PersArt_ExtVerweis.h"
@@ -59,6 +60,10 @@ public:
     // The reservation document's data of a document (id (id1, id2, 0)); false (ADaten empty)
     // for an unknown document. Does not touch the loaded document.
     virtual bool Reservierung_Lesen(const TIntTrio& ABelegId, TZAM_ReservierungsDaten& ADaten) = 0;
+    // The document (id (id1, id2, 0)) with the parts the options ask for; false (ABeleg emptied)
+    // for an unknown document. Does not touch the loaded document.
+    virtual bool Beleg_Lesen(const TIntTrio& ABelegId, const TZAM_BelegLadenOptionen& AOptionen,
+                             TZAM_Beleg& ABeleg) = 0;
 };
 
 // The extended is-paid check of a document header: paid when no position is unpaid; an order on

@@ -26,6 +26,16 @@ struct TZAM_LVLZ_BelegDaten
     QDateTime Datum; // the document's date
 };
 
+// A customer staging place with the customer-order document assigned to it.
+struct TZAM_KundenVBS_Beleg
+{
+    TZAM_Lagervorrichtung Platz;
+    TIntTrio BelegId;
+    QString BelegNr;    // formatted; empty for a document that is not there
+    QString KundeName;  // the document's customer
+    int Stueck = 0;     // pieces on the place and on what stands on it
+};
+
 // The place assignments (the framework's LVLZ file).
 class IZAM_LVLZServer : public IZAM_Server
 {
@@ -73,4 +83,7 @@ public:
     // its quantity of its product and size under its reference (kind 1) less what lies there, not
     // below 0, summed. -1 when the document has no such position.
     virtual int Beleg_Fehlmenge_Auf_Lagerort(const TIntTrio& ABelegId, const TIntTrio& ALagerort) = 0;
+    // Every customer staging place of the warehouse assigned to a customer-order document, in
+    // route order.
+    virtual QList<TZAM_KundenVBS_Beleg> KundenVBS_Zugeordnete(int ALager) = 0;
 };

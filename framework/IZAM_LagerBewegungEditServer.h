@@ -6,6 +6,7 @@
 #include "TQIV_AufgabenZeile.h"
 #include "TQIV_Lager_Sammeleinlagerung.h"
 #include "TZAM_AufgabenAllokation.h"
+#include "TZAM_BelegLieferung.h"
 #include "TZAM_Lager_BEW.h"
 #include "TZAM_Gitterbox_Filialzuordnung.h"
 #include "TZAM_PersArt_ExtVerweis.h"
@@ -247,6 +248,25 @@ public:
     virtual QList<TZAM_AllokationsEintrag> Aufgabe_Allokieren(const TZAM_AufgabenAllokation& AAufgabe, int ALager,
                                                              bool ANurLaufweg,
                                                              const TZAM_LaufwegVerbotDict* AVerbote) = 0;
+
+    // The delivery of positions of the customer-order document ABelegId, stored whole or not at
+    // all. Every piece reserved for one of the references AVerweise (kind 1) that lies on a
+    // shipping or customer staging place of ALager (areas 2 and 4, never the default
+    // customer-order place), in the container ABehaelter (null: none), or in anything standing on
+    // them, leaves the warehouse with its personalised stock: one movement and journal row per
+    // place, product, size and branch the pieces are reserved for, whose stock (BF) falls. Each
+    // reference's open order movements (type 24) count the pieces as delivered and are fulfilled
+    // up to what was delivered, so a movement a chain fulfilled before closes nothing again.
+    // The document's customer staging places in ALager that hold none of its pieces afterwards
+    // lose their assignment; its phase becomes delivered once no movement of a position not
+    // cancelled stays open (ALieferung.Geliefert). Refused with the reason and nothing stored: an
+    // unknown document, a place locked by another program, stock that another device took first.
+    virtual bool Beleg_Ausliefern(const TIntTrio& ABelegId, const QList<TZAM_PersArt_ExtVerweis>& AVerweise, int ALager,
+                                  const TIntTrio& ABehaelter, const TIntPair& AMitarbeiter,
+                                  TZAM_BelegLieferung& ALieferung, TZAM_InfoMeldungListe& AMeldungen)
+    {
+        NichtImplementiert("Beleg_Ausliefern");
+    }
 
     // The booking of a task (re-sorting and customer orders): the physical movement, the
     // shortfall and the order-line correction, each when its switch is set, and the task's

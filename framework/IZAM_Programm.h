@@ -26,6 +26,10 @@ public:
     virtual int GetAutoTerminate() const = 0;
     // Ends the program through its normal shutdown: windows closed, destroy handlers run.
     virtual void Beenden(int AExitCode = 0) = 0;
+    // The print-state flag: set while documents are printed (TZAM_DruckStatusKlammer); the idle
+    // termination waits while it is set.
+    virtual void SetDruckStatus(bool ADruckt) = 0;
+    virtual bool DruckStatus() const = 0;
 
     // False while another guarded work runs.
     virtual bool WorkStartTry(const void* AOwner, const QString& AName, int AWert) = 0;

@@ -2,16 +2,25 @@
 
 #include "EZAM_Exception.h"
 #include "Glob_WWSServerFactoryClass.h"
+#include "IZAM_Buchung.h"
 #include "IZAM_DruckerKonfig.h"
 #include "IZAM_EingangsbelegServer.h"
 #include "IZAM_FilialTabelle.h"
+#include "IZAM_LagerBewegungEditServer.h"
 #include "IZAM_LagerEditServer.h"
+#include "TZAM_BelegDruck.h"
 #include "TZAM_Code128.h"
+#include "TZAM_DruckStatusKlammer.h"
 #include "TZAM_Druckjob.h"
+#include "TZAM_Hausregel.h"
+#include "TZAM_InfoMeldungListe.h"
 #include "TdmBeli.h"
+#include "ZAMGlobal.h"
+#include "ZAMInfoKoords.h"
 
 #include <QDate>
 #include <QPainter>
+#include <optional>
 
 TZAM_DruckErgebnis TBedarfeDataModule::VersPapFuerWBSErstellen(int AVonFiliale, int AAnFiliale,
                                                                const TIntPair& AListenNr)
@@ -57,4 +66,82 @@ TZAM_DruckErgebnis TBedarfeDataModule::VersPapFuerWBSErstellen(int AVonFiliale, 
     }
     TZAM_Code128::Zeichnen(p, job.Mm(8, y + 4, 134, 26), TdmBeli::WBSBarcode(AListenNr), true);
     return job.Abschliessen();
+}
+
+bool TBedarfeDataModule::BelegeErzeugenUDrucken(const TIntPair& AFirma, const TOrgeIdKompl& AFirmaOrge,
+                                                const TZAM_Beleg& ABeleg, int AGruppe, const TIntTrio& ABehaelter,
+                                                int ALager, const TIntPair& AMitarbeiter, bool ARechnung,
+                                                bool AVersandpapiere, bool ARuecksendeVP, bool ARetourenscheine,
+                                                const QString& ADruckerARE, const QString& ADruckerRetScheine,
+                                                QStringList& ANichtOK)
+{
+    ANichtOK.clear();
+    const TZAM_DruckStatusKlammer druckStatus;
+    QList<TZAM_BelegPosition> zeilen;
+    const bool geliefert = TZAM_Hausregel::ErgebnisOhneBusy("TBedarfeDataModule.BelegeErzeugenUDrucken", false, [&] {
+        // Papers stand for a stored delivery: the delivery must commit before anything prints.
+        if (ZAMBuchung().Tiefe() > 0)
+            throw EZAM_Exception::Text(
+                QStringLiteral("TBedarfeDataModule.BelegeErzeugenUDrucken: Buchung schon offen."));
+        if (AGruppe < -1 || AGruppe >= ABeleg.Gruppen.size() || (AGruppe >= 0 && !ABeleg.Geladen.Positionen))
+            throw EZAM_Exception(CZAM_Info_Fehler_Standard_IllegalerParameter, QString::number(AGruppe),
+                                 QStringLiteral("TBedarfeDataModule.BelegeErzeugenUDrucken"));
+        QList<TZAM_BelegPosition> positionen;
+        QList<TZAM_PersArt_ExtVerweis> verweise;
+        if (AGruppe >= 0)
+            for (const TZAM_BelegPosition& p : ABeleg.Gruppen.at(AGruppe).Positionen)
+                if (!p.Storniert) {
+                    positionen.append(p);
+                    verweise.append(p.Verweis);
+                }
+        TZAM_BelegLieferung lieferung;
+        TZAM_InfoMeldungListe meldungen;
+        if (!Glob_WWSServerFactoryClass().Create<IZAM_LagerBewegungEditServer>()->Beleg_Ausliefern(
+                ABeleg.BelegId, verweise, ALager, ABehaelter, AMitarbeiter, lieferung, meldungen)) {
+            meldungen.ShowMeldung();
+            return false;
+        }
+        for (TZAM_BelegPosition p : positionen) {
+            if (lieferung.Gesamt() > 0)
+                p.Menge = lieferung.Stueck.value(p.Verweis);
+            if (p.Menge > 0)
+                zeilen.append(p);
+        }
+        return true;
+    });
+    if (!geliefert) {
+        ANichtOK << QStringLiteral("Bewegungen");
+        return false;
+    }
+
+    // Read for the papers, after the booking: a failure here is one of the papers'.
+    std::optional<QStringList> absenderGelesen;
+    const auto absender = [&] {
+        if (!absenderGelesen)
+            absenderGelesen = TZAM_BelegDruck::Absender(AFirma, AFirmaOrge);
+        return *absenderGelesen;
+    };
+    int stueck = 0;
+    for (const TZAM_BelegPosition& p : zeilen)
+        stueck += p.Menge;
+    const auto drucken = [&](bool ASchalter, const char* AName, const QString& ATeil, auto&& ADruck) {
+        if (ASchalter && !TZAM_Hausregel::ErgebnisOhneBusy(AName, false, [&] {
+                ADruck();
+                return true;
+            }))
+            ANichtOK << ATeil;
+    };
+    drucken(ARechnung, "TBedarfeDataModule.RechnungDrucken", QStringLiteral("Rechnung"),
+            [&] { TZAM_BelegDruck::Rechnung(ABeleg, zeilen, absender(), ADruckerARE); });
+    const auto belegDrucker = [] {
+        return Glob_WWSServerFactoryClass().Create<IZAM_DruckerKonfig>()->DruckerFuerTyp(CZAM_DruckerTyp_Belege);
+    };
+    drucken(AVersandpapiere, "TBedarfeDataModule.VersandpapiereDrucken", QStringLiteral("Versandpapiere"),
+            [&] { TZAM_BelegDruck::Versandpapier(ABeleg, stueck, absender(), false, belegDrucker()); });
+    drucken(ARuecksendeVP, "TBedarfeDataModule.RuecksendeVersandpapiereDrucken",
+            QStringLiteral("Rücksende-Versandpapiere"),
+            [&] { TZAM_BelegDruck::Versandpapier(ABeleg, stueck, absender(), true, belegDrucker()); });
+    drucken(ARetourenscheine, "TBedarfeDataModule.RetourenscheineDrucken", QStringLiteral("Retourenscheine"),
+            [&] { TZAM_BelegDruck::Retourenschein(ABeleg, zeilen, ADruckerRetScheine); });
+    return ANichtOK.isEmpty();
 }

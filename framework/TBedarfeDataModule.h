@@ -2,8 +2,11 @@
 
 #include "IZAM_Druck.h"
 #include "TIntPair.h"
+#include "TZAM_Beleg.h"
 
-// The requirements module: the shipping papers of a parcel.
+#include <QStringList>
+
+// The requirements module: the shipping papers of a parcel and the documents of a customer order.
 class TBedarfeDataModule
 {
 public:
@@ -12,4 +15,24 @@ public:
     // and the date; on the site's document printer (type 1; none configured: the machine's
     // default, or a PDF). Raises when the slip is unknown and the print module's refusals.
     static TZAM_DruckErgebnis VersPapFuerWBSErstellen(int AVonFiliale, int AAnFiliale, const TIntPair& AListenNr);
+
+    // The documents of one position group of the customer order (AGruppe an index of
+    // ABeleg.Gruppen, which a load with positions filled; -1 for a document without positions),
+    // for the company AFirma and the company organisation AFirmaOrge (the papers' sender).
+    // First the group's pieces are delivered: those on the staging places of ALager and in the
+    // container ABehaelter leave the warehouse (IZAM_LagerBewegungEditServer::Beleg_Ausliefern,
+    // worker AMitarbeiter) in a bracket of its own, which must be the outermost: inside an open
+    // bracket nothing is done and "Buchung schon offen." is registered. Only after it committed
+    // the papers follow, each when its switch is set: the invoice on ADruckerARE, the shipping
+    // papers and the return shipping papers on the document printer (type 1), the return slips
+    // on ADruckerRetScheine. Their lines are the pieces this delivery took of each position, or,
+    // when it took none of the group, the positions as ordered. False when anything failed;
+    // ANichtOK names what: "Bewegungen" (then nothing is printed), "Rechnung", "Versandpapiere",
+    // "Rücksende-Versandpapiere", "Retourenscheine". Failures are registered and shown. The
+    // program's print-state flag is set for the call.
+    static bool BelegeErzeugenUDrucken(const TIntPair& AFirma, const TOrgeIdKompl& AFirmaOrge, const TZAM_Beleg& ABeleg,
+                                       int AGruppe, const TIntTrio& ABehaelter, int ALager,
+                                       const TIntPair& AMitarbeiter, bool ARechnung, bool AVersandpapiere,
+                                       bool ARuecksendeVP, bool ARetourenscheine, const QString& ADruckerARE,
+                                       const QString& ADruckerRetScheine, QStringList& ANichtOK);
 };

@@ -6,7 +6,9 @@
 #include "IZAM_LVLZServer.h"
 #include "IZAM_LagerEditServer.h"
 #include "TIntQuad.h"
+#include "TVRList.h"
 #include "ZAMInfoKoords.h"
+#include "ZAMKuBeVBSListeSpalten.h"
 
 TLVLZMani::TLVLZMani() = default;
 TLVLZMani::~TLVLZMani() = default;
@@ -205,4 +207,25 @@ bool TLVLZMani::Bestand_Komplett_Auf_KundenVBS(TIntTrio& ABelegId, const TIntTri
         return false;
     ABelegId = AKubeBelegId;
     return true;
+}
+
+bool TLVLZMani::Zugeordnete_KVB_Ermitteln(TVRList& AListe, int ALager)
+{
+    // Read first: a failed read leaves the list as it was.
+    const QList<TZAM_KundenVBS_Beleg> plaetze = Server().KundenVBS_Zugeordnete(ALager);
+    AListe.ColumnsClear();
+    for (const TQIV_KuBeVBSListe_SpaltenInfo& s : CQIV_KuBeVBSListe_SpaltenInfo)
+        AListe.ColumnAdd(s.Caption, s.Typ, s.Breite, s.Sichtbar);
+    AListe.ColumnAdd(QStringLiteral("Kunde"), vrtString, 140);
+    AListe.ColumnAdd(QStringLiteral("Stück"), vrtInteger, 50, true, Qt::AlignRight | Qt::AlignVCenter);
+    for (const TZAM_KundenVBS_Beleg& p : plaetze) {
+        TVRArray zeile = AListe.VRArray_ForRowAdd_Generate();
+        zeile[CQIV_KuBeVBSListe_Lagerort].Setzen(vrtString, p.Platz.Name);
+        zeile[CQIV_KuBeVBSListe_BelegNr].Setzen(vrtString, p.BelegNr);
+        zeile[CQIV_KuBeVBSListe_BelegId].Setzen(vrtIntTrio, p.BelegId);
+        zeile[CQIV_KuBeVBSListe_Kunde].Setzen(vrtString, p.KundeName);
+        zeile[CQIV_KuBeVBSListe_Stueck].Setzen(vrtInteger, p.Stueck);
+        AListe.RowAdd(std::move(zeile));
+    }
+    return !plaetze.isEmpty();
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 class IZAM_BelegEditServer;
+class TVRList;
 class IZAM_LagerEditServer;
 class IZAM_LVLZServer;
 struct TZAM_Behaelter;
@@ -89,6 +90,10 @@ public:
     // on the place; ABelegId := AKubeBelegId then, else null. False for a document without
     // positions.
     bool Bestand_Komplett_Auf_KundenVBS(TIntTrio& ABelegId, const TIntTrio& AKubeBelegId, const TIntTrio& ALagerort);
+    // The customer staging places of warehouse ALager with their assigned orders, in route order:
+    // AListe gets the columns of ZAMKuBeVBSListeSpalten.h (0 place, 1 formatted order number,
+    // 2 order key, 3 customer, 4 pieces on the place) and one row per place. True when there is one.
+    bool Zugeordnete_KVB_Ermitteln(TVRList& AListe, int ALager);
 
 private:
     IZAM_LVLZServer& Server();

@@ -7,6 +7,7 @@
 #include "TZAM_CodeForm.h"
 #include "TZAM_Druckjob.h"
 #include "ZAMInfoKoords.h"
+#include "ZAMUtils.h"
 
 #include <QTextDocument>
 
@@ -32,13 +33,7 @@ QString Drucker(const QString& ADrucker)
 
 QString TZAM_ReservierungDruck::Druckart(const QString& ABelegNr)
 {
-    QString nr;
-    for (QChar c : ABelegNr.trimmed()) {
-        const bool ok =
-            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
-        nr += ok ? c : QChar(u'_');
-    }
-    return nr.isEmpty() ? CZAM_Druckart_Reservierung : CZAM_Druckart_Reservierung + u'-' + nr;
+    return zam_Druckart(CZAM_Druckart_Reservierung, ABelegNr);
 }
 
 QString TZAM_ReservierungDruck::Html(const TZAM_ReservierungsDaten& ADaten)

@@ -76,6 +76,8 @@ inline const TInfoKoord CZAM_Info_Lagbew_KeineOffeneInventur{"LAGBEW", 2024};
 inline const TInfoKoord CZAM_Info_Lagbew_ZaehlmengeUngueltig{"LAGBEW", 2025};
 inline const TInfoKoord CZAM_Info_Lagbew_BehaelterNichtGezaehlt{"LAGBEW", 2026};
 inline const TInfoKoord CZAM_Info_Lagbew_InventurVorhanden{"LAGBEW", 2027};
+// The delivery of a customer order.
+inline const TInfoKoord CZAM_Info_Lagbew_KundenbelegUnbekannt{"LAGBEW", 2040};
 
 // Tasks: the task service's refusals of a fulfilment.
 inline const TInfoKoord CZAM_Info_Aufgabe_MengeUngueltig{"AUFGABE", 2101};

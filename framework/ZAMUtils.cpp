@@ -82,6 +82,17 @@ QString zam_padright_char(const QString& AText, int ALaenge, QChar AZeichen)
     return AText.leftJustified(ALaenge, AZeichen, false);
 }
 
+QString zam_Druckart(const QString& AWort, const QString& ANummer)
+{
+    QString nr;
+    for (QChar c : ANummer.trimmed()) {
+        const bool ok =
+            (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_';
+        nr += ok ? c : QChar(u'_');
+    }
+    return nr.isEmpty() ? AWort : AWort + u'-' + nr;
+}
+
 QDateTime zam_Now() { return QDateTime::currentDateTime(); }
 QDate zam_Date() { return QDate::currentDate(); }
 

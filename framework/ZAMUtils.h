@@ -27,6 +27,9 @@ TIntPair zam_String2TIntPair(const QString& AText);
 QString zam_FormatProtNr(const TIntTrio& AProtId);
 // AText filled on the right with AZeichen up to ALaenge characters (longer texts stay as they are).
 QString zam_padright_char(const QString& AText, int ALaenge, QChar AZeichen);
+// A print kind made of a word, "-" and a document number whose characters that do not belong in a
+// file name are replaced by "_"; the word alone for an empty number.
+QString zam_Druckart(const QString& AWort, const QString& ANummer);
 
 QDateTime zam_Now();
 // A stored time as the engines give it back: "yyyy-MM-dd HH:mm:ss", with "T" or a blank between

@@ -21,6 +21,7 @@
 #include "TQIV_WEDZBuchenInfo.h"
 #include "TQIV_WEPlus_DatenCache.h"
 #include "TVRGroupList.h"
+#include "TZAM_Beleg.h"
 #include "TZAM_Auslieferung.h"
 #include "TZAM_Intv100_IndErw.h"
 #include "TZAM_TriState.h"
@@ -370,6 +371,12 @@ public:
     // The reservation document of the customer-order document AEBSId when the framework
     // parameter "RESBELDR" is set; on the printer named (empty: the site's document printer).
     void Reservierung_ausEBS_Drucken(const TIntTrio& AEBSId, const QString& ADrucker);
+
+    // Order documents (shipping/TDM_Torvik_Belegdruck.cpp). The framework's "none" load options
+    // with what a print needs: head, positions, partner with address, prices, branches.
+    TZAM_BelegLadenOptionen BelegLadenOptions_4_Druck() const;
+    // The customer-order document with those options; false (registered) when it cannot be loaded.
+    bool BelegZumDruckLaden(TZAM_Beleg& ABeleg, const TIntTrio& ABelegId);
 
     // Goods slips (shipping/TDM_Torvik_Warenbegleitschein.cpp). Failures are registered under
     // "TDM_Torvik." and the name and answer false.

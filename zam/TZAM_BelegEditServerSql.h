@@ -27,6 +27,8 @@ public:
     TZAM_Auslieferung Auslieferung() override { return FAuslieferung; }
     qint16 Position_AuslieferFiliale(const TIntQuad& APosition) override;
     bool Reservierung_Lesen(const TIntTrio& ABelegId, TZAM_ReservierungsDaten& ADaten) override;
+    // TZAM_BelegEditServerSql_Lesen.cpp.
+    bool Beleg_Lesen(const TIntTrio& ABelegId, const TZAM_BelegLadenOptionen& AOptionen, TZAM_Beleg& ABeleg) override;
 
 private:
     void Leeren();

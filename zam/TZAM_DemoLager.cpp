@@ -6,7 +6,10 @@
 #include "TZAM_Datenbank.h"
 #include "TZAM_PersArt_ExtVerweis.h"
 #include "ZAMBestandsarten.h"
+#include "ZAMAufgabenCodes.h"
 #include "ZAMLagerKonstanten.h"
+
+#include <QDateTime>
 
 #include <utility>
 
@@ -248,4 +251,69 @@ void TZAM_DemoLager::Inventur(TZAM_Datenbank& ADb)
                      QStringLiteral("prod_id1 = 1 AND prod_id2 = 100012 AND prod_id3 = 0 AND filiale = 1 AND "
                                     "bestandsart = ? AND groesse = 0"),
                      {int(CZAM_ArtBestTyp_Frei)}, -1);
+}
+
+void TZAM_DemoLager::Belegdruck(TZAM_Datenbank& ADb)
+{
+    const struct
+    {
+        int Nr;
+        const char* Strasse;
+        const char* PLZ;
+        const char* Ort;
+    } adressen[] = {{501, "Lindenweg 4", "20095", "Hamburg"},
+                    {502, "Am Markt 12", "28195", "Bremen"},
+                    {503, "Hafenstraße 7", "24103", "Kiel"}};
+    for (const auto& a : adressen)
+        ADb.Schreiben(QStringLiteral("UPDATE zam_gp SET strasse = ?, plz = ?, ort = ? WHERE id1 = 4 AND id2 = ?"),
+                      {QString::fromUtf8(a.Strasse), QString::fromUtf8(a.PLZ), QString::fromUtf8(a.Ort), a.Nr});
+    ADb.Schreiben(QStringLiteral("UPDATE zam_atk SET firma_id1 = 3, firma_id2 = 1"));
+    ADb.Schreiben(QStringLiteral("UPDATE zam_atpk SET preis_cent = COALESCE((SELECT a.preis_cent FROM zam_artikel a "
+                                 "WHERE a.prod_id1 = zam_atpk.prod_id1 AND a.prod_id2 = zam_atpk.prod_id2 AND "
+                                 "a.prod_id3 = zam_atpk.prod_id3), 0)"));
+
+    const TIntTrio kvbs06{2, 4, 6};
+    Platz(ADb, {kvbs06, 1, 0, "KVBS-06", 4});
+    constexpr int beleg = 6010;
+    ADb.Schreiben(
+        QStringLiteral("INSERT INTO zam_atk (id1, id2, belegnr, datum, auslieferungtyp, zahlungsart, "
+                       "herkunftskz, glaeubiger1, glaeubiger2, glaeubiger_orge1, glaeubiger_orge2, firma_id1, "
+                       "firma_id2) VALUES (1, ?, ?, ?, 'V', 'V', 'O', 4, 501, 100, 12, 3, 1)"),
+        {beleg, QString::number(beleg), QDateTime::currentDateTime().addDays(-1)});
+    ADb.Schreiben(QStringLiteral("INSERT INTO zam_bne (id1, id2, id3, typ, datum) VALUES (2, 2, 10, ?, ?)"),
+                  {int('K'), QDateTime::currentDateTime().addDays(-1)});
+    const struct
+    {
+        qint32 Artikel;
+        int Groesse;
+    } positionen[] = {{100001, 4}, {100002, 3}, {100005, 1}};
+    int nr = 0;
+    for (const auto& p : positionen) {
+        ++nr;
+        const TInt32Trio produkt = Produkt(p.Artikel);
+        ADb.Schreiben(QStringLiteral("INSERT INTO zam_atpk (pos_id1, pos_id2, pos_id3, pos_id4, atk_id1, atk_id2, "
+                                     "prod_id1, prod_id2, prod_id3, groesse, menge, preis_cent) SELECT 1, ?, 0, ?, 1, "
+                                     "?, prod_id1, prod_id2, prod_id3, ?, 1, preis_cent FROM zam_artikel WHERE "
+                                     "prod_id1 = ? AND prod_id2 = ? AND prod_id3 = ?"),
+                      {beleg, nr, beleg, p.Groesse, produkt.Id1, produkt.Id2, produkt.Id3});
+        ADb.Schreiben(
+            QStringLiteral("INSERT INTO zam_atpb (auftrag_id1, auftrag_id2, auftrag_id3, auftrag_nr, pos_id1, "
+                           "pos_id2, pos_id3, zustand, bezahlt) VALUES (1, ?, 0, ?, 1, ?, 0, '', 'J')"),
+            {beleg, nr, beleg});
+        // The order movement the shipping to the customer still has open for the piece.
+        ADb.Schreiben(QStringLiteral("INSERT INTO zam_bnep (bne_id1, bne_id2, bne_id3, bne_typ, ziel_filiale, "
+                                     "quell_filiale, kennung, auftrag_id1, auftrag_id2, auftrag_id3, auftrag_nr, "
+                                     "ext_kennung, ext_id1, ext_id2, ext_id3, ext_nummer, menge, bewtyp) VALUES (2, 2, "
+                                     "10, ?, 1, 1, 'KUBE', 1, ?, 0, ?, ?, 1, ?, 0, ?, 1, ?)"),
+                      {int('K'), beleg, nr, int(CZAM_PersArtExt_KuBe), beleg, nr, CZAM_ArtBewTyp4BNEWert('K')});
+        Bestand(ADb, kvbs06, p.Artikel, p.Groesse, CZAM_ArtBestTyp_Frei, 1, 1);
+        ADb.Schreiben(QStringLiteral("INSERT INTO zam_lvpb (lo_id1, lo_id2, lo_id3, prod_id1, prod_id2, prod_id3, "
+                                     "groesse, verweis_art, verweis_id1, verweis_id2, verweis_id3, verweis_nummer, "
+                                     "filiale, menge) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, ?, 1, 1)"),
+                      {kvbs06.Id1, kvbs06.Id2, kvbs06.Id3, produkt.Id1, produkt.Id2, produkt.Id3, p.Groesse,
+                       int(CZAM_PersArtExt_KuBe), beleg, nr});
+    }
+    ADb.Schreiben(QStringLiteral("INSERT INTO zam_lvlz (lo_id1, lo_id2, lo_id3, verweis_art, verweis_id1, verweis_id2, "
+                                 "verweis_id3, verweis_nummer, auftragstyp) VALUES (?, ?, ?, ?, 1, ?, 0, 0, 1)"),
+                  {kvbs06.Id1, kvbs06.Id2, kvbs06.Id3, int(CZAM_PersArtExt_KuBe), beleg});
 }

@@ -29,4 +29,9 @@ public:
     // to branch 0); E-01-05, the only place of the headband 100012, whose four pieces branch 1's
     // stock counts as three.
     static void Inventur(TZAM_Datenbank& ADb);
+    // For the order documents: the customers' addresses, the documents' company (Sporthaus Mitte)
+    // and prices, and customer order 6010 of Dieter Dahl (booked by branch 12, shipped), whose
+    // three pieces lie on KVBS-06 (off the routes, assigned to it) reserved for their positions,
+    // owned by branch 1, each position with its open order movement.
+    static void Belegdruck(TZAM_Datenbank& ADb);
 };

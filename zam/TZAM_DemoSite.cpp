@@ -165,6 +165,12 @@ QList<TZAM_Migration> TZAM_DemoSite::Schritte(TZAM_ParameterService& AParameter)
              TZAM_DemoArtikel::Inventur(ADb);
              TZAM_DemoLager::Inventur(ADb);
          }},
+        {23,
+         QStringLiteral("Belegdruck: Adressen der Kunden, Firma und Preise der Belege, Kundenbestellung 6010 auf "
+                        "KVBS-06"),
+         {},
+         {},
+         [](TZAM_Datenbank& ADb) { TZAM_DemoLager::Belegdruck(ADb); }},
     };
 }
 

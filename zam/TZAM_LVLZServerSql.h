@@ -23,6 +23,7 @@ public:
     QList<TZAM_Lagervorrichtung> KundenVBS_Freie(int ALager, int AHoechstens) override;
     bool KundenVBS_Zuordnen(const TIntTrio& ALagerort, const TZAM_LVLZ_Zuordnung& AZuordnung, bool ANurFrei) override;
     int Beleg_Fehlmenge_Auf_Lagerort(const TIntTrio& ABelegId, const TIntTrio& ALagerort) override;
+    QList<TZAM_KundenVBS_Beleg> KundenVBS_Zugeordnete(int ALager) override;
 
     // The table's columns in brackets, the place's key first; the values of an assignment after
     // the key in that order.

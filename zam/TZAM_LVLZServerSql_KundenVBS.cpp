@@ -171,3 +171,33 @@ int TZAM_LVLZServerSql::Beleg_Fehlmenge_Auf_Lagerort(const TIntTrio& ABelegId, c
         fehlt += qMax(0, r.at(0).toInt() - r.at(1).toInt());
     return fehlt;
 }
+
+QList<TZAM_KundenVBS_Beleg> TZAM_LVLZServerSql::KundenVBS_Zugeordnete(int ALager)
+{
+    // The assigned places are the roots; their pieces include what stands on them.
+    const QString zugeordnet =
+        QStringLiteral(" JOIN zam_lvlz l ON l.lo_id1 = o.id1 AND l.lo_id2 = o.id2 AND l.lo_id3 = o.id3 AND "
+                       "l.verweis_art = %1 AND l.verweis_nummer = 0")
+            .arg(int(CZAM_PersArtExt_KuBe));
+    const QString wurzeln = QStringLiteral("SELECT o.id1, o.id2, o.id3 FROM zam_lagerort o") + zugeordnet +
+                            QStringLiteral(" WHERE o.lager = CAST(? AS INTEGER) AND ") +
+                            QString(CKundenVBS).replace(u'?', QStringLiteral("CAST(? AS INTEGER)"));
+    const TZAM_Zeilen z = FDb.Lesen(
+        FDb.Sql(QStringLiteral("WITH RECURSIVE ") + Innen(wurzeln) +
+                QStringLiteral(" SELECT o.id1, o.id2, o.id3, o.name, o.kurz, l.verweis_id1, l.verweis_id2, "
+                               "l.verweis_id3, a.belegnr, g.name, (SELECT COALESCE(SUM(b.menge), 0) FROM innen i "
+                               "JOIN zam_bestand b ON b.lo_id1 = i.id1 AND b.lo_id2 = i.id2 AND b.lo_id3 = i.id3 "
+                               "WHERE i.w1 = o.id1 AND i.w2 = o.id2 AND i.w3 = o.id3) FROM zam_lagerort o") +
+                zugeordnet +
+                QStringLiteral(" LEFT JOIN zam_atk a ON a.id1 = l.verweis_id1 AND a.id2 = l.verweis_id2 AND "
+                               "l.verweis_id3 = 0 LEFT JOIN zam_gp g ON g.id1 = a.glaeubiger1 AND "
+                               "g.id2 = a.glaeubiger2") +
+                CLaufwegPos + QStringLiteral(" WHERE o.lager = ? AND ") + CKundenVBS + CLaufwegOrdnung),
+        QVariantList{ALager} + KeinStandard() + Schluessel(ErsterLaufweg(ALager)) + QVariantList{ALager} +
+            KeinStandard());
+    QList<TZAM_KundenVBS_Beleg> ergebnis;
+    ergebnis.reserve(z.Anzahl());
+    for (const QVariantList& r : z.Zeilen())
+        ergebnis.append({Platz(r), Trio(r, 5), r.at(8).toString(), r.at(9).toString(), r.at(10).toInt()});
+    return ergebnis;
+}

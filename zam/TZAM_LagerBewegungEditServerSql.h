@@ -85,6 +85,10 @@ public:
                         bool AMitLagerbewegung_physisch, bool AMitBNEKorrektur, bool AAufgabe_Nicht_Loeschen,
                         bool ADruckAufgabeBenoetigt, TZAM_InfoMeldungListe* AMeldungen,
                         bool& AAufgabeGeloescht) override;
+    // ..._Auslieferung.cpp.
+    bool Beleg_Ausliefern(const TIntTrio& ABelegId, const QList<TZAM_PersArt_ExtVerweis>& AVerweise, int ALager,
+                          const TIntTrio& ABehaelter, const TIntPair& AMitarbeiter, TZAM_BelegLieferung& ALieferung,
+                          TZAM_InfoMeldungListe& AMeldungen) override;
 
 private:
     // A place or container as the bookings need it.

@@ -87,6 +87,11 @@ void TZAM_ProgrammService::SetAutoTerminate(int ASekunden)
 
 void TZAM_ProgrammService::Leerlauf()
 {
+    // A print in progress would be cut off with its documents half out: the end waits for it.
+    if (FDruckStatus) {
+        FLeerlauf.start(CDruckWarteMs);
+        return;
+    }
     try {
         ZAMInfo().WriteStamp(QStringLiteral("Programm nach %1 s ohne Eingabe beendet").arg(FAutoTerminate), 1);
     } catch (const std::exception&) {

@@ -23,6 +23,8 @@ public:
     void SetAutoTerminate(int ASekunden) override;
     int GetAutoTerminate() const override { return FAutoTerminate; }
     void Beenden(int AExitCode = 0) override;
+    void SetDruckStatus(bool ADruckt) override { FDruckStatus = ADruckt; }
+    bool DruckStatus() const override { return FDruckStatus; }
     bool WorkStartTry(const void* AOwner, const QString& AName, int AWert) override;
     void WorkDone(const void* AOwner) override;
     TIntPair GetAngemBenutzer_GepNr() const override { return FAngemeldet; }
@@ -34,6 +36,8 @@ public:
     // Idle termination in seconds: the default, and the largest interval a timer holds.
     static constexpr int CAutoTerminateStandard = 1200;
     static constexpr int CAutoTerminateMax = 2147483;
+    // While documents print, the idle end is asked again after this many milliseconds.
+    static constexpr int CDruckWarteMs = 1000;
     // The interval of the ini file's text: empty gives the default; a value that is no whole number
     // from 0 (off) to CAutoTerminateMax is refused with a message (standard error and protocol), and
     // the default holds.
@@ -55,5 +59,6 @@ private:
     QString FWorkName;
     TIntPair FAngemeldet;
     bool FAutomatischBeendet = false;
+    bool FDruckStatus = false;
     int FRId = 0; // the terminal's number once asked
 };

@@ -613,6 +613,23 @@ const QList<TZAM_Migration>& TZAM_Schema::Daten()
           QStringLiteral("CREATE INDEX zam_inventur_zeile_lagerort ON zam_inventur_zeile (lo_id1, lo_id2, lo_id3)")},
          {},
          {}},
+        // The delivery of customer orders and their papers. A document's phase (1 open, 2 delivered)
+        // and company (a business partner of kind company; 0 none); a position's price per piece in
+        // cents; a business partner's address. An order movement counts what left the warehouse for
+        // it (geliefert) beside what fulfilled it (erhalten): a delivery raises erhalten only to
+        // what was delivered, so pieces whose movement a chain fulfilled earlier close nothing again.
+        {22,
+         QStringLiteral("Auslieferung von Kundenbestellungen: Phase, Firma, Preise, Adressen, gelieferte Stück"),
+         {QStringLiteral("ALTER TABLE zam_atk ADD COLUMN phase INTEGER NOT NULL DEFAULT 1"),
+          QStringLiteral("ALTER TABLE zam_atk ADD COLUMN firma_id1 INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE zam_atk ADD COLUMN firma_id2 INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE zam_atpk ADD COLUMN preis_cent {INT64} NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE zam_gp ADD COLUMN strasse VARCHAR(60) NOT NULL DEFAULT ''"),
+          QStringLiteral("ALTER TABLE zam_gp ADD COLUMN plz VARCHAR(10) NOT NULL DEFAULT ''"),
+          QStringLiteral("ALTER TABLE zam_gp ADD COLUMN ort VARCHAR(60) NOT NULL DEFAULT ''"),
+          QStringLiteral("ALTER TABLE zam_bnep ADD COLUMN geliefert INTEGER NOT NULL DEFAULT 0")},
+         {},
+         {}},
     };
     return GDaten;
 }

@@ -250,6 +250,8 @@ public:
     void SetAutoTerminate(int) override {}
     int GetAutoTerminate() const override { return 0; }
     void Beenden(int AExitCode) override { BeiBeenden(AExitCode); }
+    void SetDruckStatus(bool) override {}
+    bool DruckStatus() const override { return false; }
     bool WorkStartTry(const void*, const QString&, int) override { return true; }
     void WorkDone(const void*) override {}
     TIntPair GetAngemBenutzer_GepNr() const override { return {}; }

@@ -4,6 +4,7 @@
 #include "TZAM_Anwendung.h"
 #include "TZAM_Backend.h"
 #include "TZAM_Datenbank.h"
+#include "TZAM_DruckStatusKlammer.h"
 #include "TZAM_InfoService.h"
 #include "TZAM_IniDatei.h"
 #include "TZAM_Migrationen.h"
@@ -241,6 +242,27 @@ private Q_SLOTS:
         QCOMPARE(ergebnis, int(QDialog::Rejected));
         QVERIFY(umg.Backend().Programm().AutomatischBeendet());
         QVERIFY(TZAM_Anwendung::Terminated());
+        TZAM_Anwendung::Zuruecksetzen();
+    }
+
+    // While documents print, the idle end waits for them; the guard gives the flag back.
+    void leerlaufWartetAufDenDruck()
+    {
+        TZAM_TestUmgebung umg(TZAM_TestUmgebung::tmSQLite);
+        {
+            const TZAM_DruckStatusKlammer druck;
+            ZAMProgramm().SetAutoTerminate(1);
+            QTest::qWait(2500);
+            QVERIFY(!TZAM_Anwendung::Terminated());
+            {
+                const TZAM_DruckStatusKlammer innen;
+                QVERIFY(ZAMProgramm().DruckStatus());
+            }
+            QVERIFY(ZAMProgramm().DruckStatus());
+        }
+        QVERIFY(!ZAMProgramm().DruckStatus());
+        QTRY_VERIFY_WITH_TIMEOUT(TZAM_Anwendung::Terminated(), 3000);
+        QVERIFY(umg.Backend().Programm().AutomatischBeendet());
         TZAM_Anwendung::Zuruecksetzen();
     }
 
