@@ -1,6 +1,6 @@
 // Times the framework operations every booking waits for, on SQLite and (with the test server
 // of scripts/pg-testserver.sh up) on PostgreSQL:
-//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur]
+//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur|wbs]
 #include "TDM_Torvik.h"
 #include "TZAM_AufgabenMessung.h"
 #include "TZAM_DemoGross.h"
@@ -10,6 +10,7 @@
 #include "TZAM_LagerbewegungMessung.h"
 #include "TZAM_Messung.h"
 #include "TZAM_TestUmgebung.h"
+#include "TZAM_WBSMessung.h"
 #include "TZAM_WEBuchungMessung.h"
 #include "TZAM_WEPlusAuftragMessung.h"
 #include "TZAM_WEPlusStueckMessung.h"
@@ -30,7 +31,8 @@ enum TAuswahl
     taWareneingang,
     taEinlagerung,
     taLagerbewegung,
-    taInventur
+    taInventur,
+    taWBS
 };
 
 void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
@@ -65,6 +67,12 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
         TZAM_InventurMessung::Messen(umg, dm, ALaeufe);
     };
+    if (AAuswahl == taWBS) {
+        umg.DemoAnlegen();
+        TZAM_DemoGross::Anlegen(umg.Backend().Datenbank(), {});
+        TZAM_WBSMessung::Messen(umg, ALaeufe);
+        return;
+    }
     if (AAuswahl == taLagerbewegung || AAuswahl == taInventur) {
         umg.DemoAnlegen();
         TZAM_DemoGross::Anlegen(umg.Backend().Datenbank(), {});
@@ -105,6 +113,7 @@ int main(int argc, char** argv)
                              : auswahlText == QLatin1String("einlagerung")   ? taEinlagerung
                              : auswahlText == QLatin1String("lagerbewegung") ? taLagerbewegung
                              : auswahlText == QLatin1String("inventur")      ? taInventur
+                             : auswahlText == QLatin1String("wbs")           ? taWBS
                                                                              : taAlles;
     try {
         Messen(TZAM_TestUmgebung::tmSQLite, laeufe, auswahl);
