@@ -1,6 +1,6 @@
 // Times the framework operations every booking waits for, on SQLite and (with the test server
 // of scripts/pg-testserver.sh up) on PostgreSQL:
-//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck]
+//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck|wbs]
 #include "TDM_Torvik.h"
 #include "TZAM_AufgabenMessung.h"
 #include "TZAM_BelegdruckMessung.h"
@@ -11,6 +11,7 @@
 #include "TZAM_LagerbewegungMessung.h"
 #include "TZAM_Messung.h"
 #include "TZAM_TestUmgebung.h"
+#include "TZAM_WBSMessung.h"
 #include "TZAM_WEBuchungMessung.h"
 #include "TZAM_WEPlusAuftragMessung.h"
 #include "TZAM_WEPlusStueckMessung.h"
@@ -32,7 +33,8 @@ enum TAuswahl
     taEinlagerung,
     taLagerbewegung,
     taInventur,
-    taBelegdruck
+    taBelegdruck,
+    taWBS
 };
 
 void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
@@ -67,16 +69,18 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
         TZAM_InventurMessung::Messen(umg, dm, ALaeufe);
     };
-    if (AAuswahl == taBelegdruck) {
+    // One workflow's rows on the large site.
+    if (AAuswahl == taLagerbewegung || AAuswahl == taInventur || AAuswahl == taBelegdruck || AAuswahl == taWBS) {
         umg.DemoAnlegen();
         TZAM_DemoGross::Anlegen(umg.Backend().Datenbank(), {});
-        TZAM_BelegdruckMessung::Messen(umg, ALaeufe);
-        return;
-    }
-    if (AAuswahl == taLagerbewegung || AAuswahl == taInventur) {
-        umg.DemoAnlegen();
-        TZAM_DemoGross::Anlegen(umg.Backend().Datenbank(), {});
-        AAuswahl == taLagerbewegung ? lagerbewegung() : inventur();
+        if (AAuswahl == taLagerbewegung)
+            lagerbewegung();
+        else if (AAuswahl == taInventur)
+            inventur();
+        else if (AAuswahl == taBelegdruck)
+            TZAM_BelegdruckMessung::Messen(umg, ALaeufe);
+        else
+            TZAM_WBSMessung::Messen(umg, ALaeufe);
         return;
     }
     if (AAuswahl == taWareneingang) {
@@ -87,6 +91,7 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         lagerbewegung();
         inventur();
         TZAM_BelegdruckMessung::Messen(umg, ALaeufe);
+        TZAM_WBSMessung::Messen(umg, ALaeufe);
         // On the large site, for a branch of its warehouse.
         TZAM_AufgabenMessung::Messen(umg, ALaeufe, 905);
     }
@@ -115,6 +120,7 @@ int main(int argc, char** argv)
                              : auswahlText == QLatin1String("lagerbewegung") ? taLagerbewegung
                              : auswahlText == QLatin1String("inventur")      ? taInventur
                              : auswahlText == QLatin1String("belegdruck")    ? taBelegdruck
+                             : auswahlText == QLatin1String("wbs")           ? taWBS
                                                                              : taAlles;
     try {
         Messen(TZAM_TestUmgebung::tmSQLite, laeufe, auswahl);

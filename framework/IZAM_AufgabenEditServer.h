@@ -18,6 +18,7 @@ struct TZAM_AufgabenKopf
     QChar Status;
     QDateTime Erstellt, Bearbeitung;
     TZAM_PersArt_ExtVerweis ExtVerweis;
+    bool Automatisch = false; // created by the system, not by a person
 };
 struct TZAM_AufgabenAusfuehrung
 {

@@ -13,7 +13,8 @@ public:
     // The order line's date; false when there is no such order line.
     virtual bool BNE_Datum(const TIntTrio& AVorgang, QDateTime& ADatum) = 0;
     // The reference of the order-line position a task came from, found by the order line, the
-    // target branch (0 for the warehouse's own) and the quantity; false when none matches.
+    // target branch (0 for the warehouse's own) and the quantity (0: any, the first position);
+    // false when none matches.
     virtual bool BNEP_ExtVerweis(const TIntTrio& AVorgang, qint16 AZielFiliale, int AMenge,
                                  TZAM_PersArt_ExtVerweis& AVerweis) = 0;
     // The sum of the reserved branch stock of a reference; a branch above 0 and a non-empty

@@ -4,11 +4,12 @@
 #include "IZAM_Server.h"
 #include "TInt32Trio.h"
 #include "TQIV_AufgabenZeile.h"
+#include "TQIV_Bewegung_BuchRec.h"
 #include "TQIV_Lager_Sammeleinlagerung.h"
 #include "TZAM_AufgabenAllokation.h"
 #include "TZAM_BelegLieferung.h"
-#include "TZAM_Lager_BEW.h"
 #include "TZAM_Gitterbox_Filialzuordnung.h"
+#include "TZAM_Lager_BEW.h"
 #include "TZAM_PersArt_ExtVerweis.h"
 #include "ZAMInfoKoords.h"
 
@@ -234,6 +235,42 @@ public:
     }
     // A container's task type: 2 when a task booked into it was created automatically, else 1.
     virtual int Behaelter_AufgabenTyp(const TIntTrio& ABehaelter) { NichtImplementiert("Behaelter_AufgabenTyp"); }
+
+    // The checks of a customer-order booking (TQIV_ArtBuchBewegung), each when set.
+    struct TArtBewegungPruefen
+    {
+        bool Bestand = true;  // the pieces lie on the source
+        bool LVPB = true;     // so do their personalised entries (-1 on the source)
+        bool Bewegung = true; // the order movement has that many open pieces for the target branch
+    };
+    // The booking of customer-order goods: every storage movement of the record moves its pieces
+    // and personalised entries (owner kept); one journal row each with the order movement as
+    // reference (its order line's type) and the record's two movement types. ABuchen false only
+    // tests and writes nothing; the booking checks again and is stored whole. The reasons of a
+    // refusal go to AMeldungen.
+    virtual bool ArtBewegung_Buchen(const TQIV_Bewegung_BuchRec& ARec, bool ABuchen,
+                                    const TArtBewegungPruefen& APruefen, TZAM_InfoMeldungListe& AMeldungen)
+    {
+        NichtImplementiert("ArtBewegung_Buchen");
+    }
+
+    // Order movements: the positions of an order line (zam_bnep) of a reference by movement type.
+    // Fulfils AMenge pieces of the reference's open movements of the type, oldest first; false
+    // (nothing written) with the reason when fewer are open.
+    virtual bool Auftragsbewegung_Erfuellen(const TZAM_PersArt_ExtVerweis& AVerweis, int ABewTyp, int AMenge,
+                                            TZAM_InfoMeldungListe& AMeldungen)
+    {
+        NichtImplementiert("Auftragsbewegung_Erfuellen");
+    }
+    // A movement of the type for the reference, under the order line of its movement of type
+    // AVorlageTyp, from one branch to another; AErfuellt: passed through at once. False (nothing
+    // written) with the reason when the reference has no movement of AVorlageTyp.
+    virtual bool Auftragsbewegung_Anlegen(const TZAM_PersArt_ExtVerweis& AVerweis, int AVorlageTyp, int ABewTyp,
+                                          int AVonFiliale, int AAnFiliale, int AMenge, bool AErfuellt,
+                                          TZAM_InfoMeldungListe& AMeldungen)
+    {
+        NichtImplementiert("Auftragsbewegung_Anlegen");
+    }
 
     // Allocation of stock to tasks for a pick list. A run begins with Allokation_Zuruecksetzen;
     // within it no piece is allocated twice. Free stock that no personalised entry holds, on

@@ -4,6 +4,7 @@
 #include "TInt32Trio.h"
 #include "TIntPair.h"
 #include "TIntTrio.h"
+#include "TZAM_Lager_BEW.h"
 
 #include <QString>
 
@@ -59,15 +60,29 @@ public:
                                              TInt32Trio& AFremdProdukt, TInt32Trio& AGesperrtProdukt) = 0;
     // Collective mode (a framework parameter): places are added to one list per running program,
     // which the slip print of the empty place prints at once.
-    virtual bool Sammelmodus() { return false; }
-    virtual void Sammelliste_Zuruecksetzen() {}
+    virtual bool Sammelmodus() = 0;
+    // Empties the list and releases the product locks the additions took.
+    virtual void Sammelliste_Zuruecksetzen() = 0;
     // Adds the place's pieces for the target branch, booked from the booking branch; reports a
-    // product held elsewhere and a locked product as the preparation by place does.
+    // product held elsewhere and a locked product as the preparation by place does. A place added
+    // again replaces its earlier rows. The products stay locked until the list is reset.
     virtual bool Sammelliste_Hinzufuegen(const TIntTrio& ALagerort, int AZielFiliale, int ABuchungsFiliale,
-                                         TInt32Trio& AFremdProdukt, TInt32Trio& AGesperrtProdukt)
-    {
-        return false;
-    }
+                                         TInt32Trio& AFremdProdukt, TInt32Trio& AGesperrtProdukt) = 0;
+
+    // The movement chains of a container's content (its personalised-stock records), in the
+    // caller's bracket. ANAF_Drucken fulfils the order movements (type 24) of the records;
+    // Kette_Drucken fulfils the first type of ABewTypen (24), records the second (25) as passed
+    // through and opens the further ones (17) for the target branch, each with the record's
+    // reference and pieces, from the branch AFiliale. A record without an order (a reservation for
+    // a branch) fulfils nothing. With a staging place the pieces and their personalised stock move
+    // from their place onto it; with the empty key they stay. They print nothing themselves (the
+    // order documents and the goods slip do): ABoutName stays empty. True when booked, stored
+    // whole; a refusal answers false with its reasons in AMeldungen.
+    virtual bool ANAF_Drucken(const TZAM_LVPB_Satz_Info_List& ASaetze, int AFiliale, const TIntTrio& AKubeVBS,
+                              QString& ABoutName, TZAM_InfoMeldungListe& AMeldungen) = 0;
+    virtual bool Kette_Drucken(const QList<int>& ABewTypen, const TZAM_LVPB_Satz_Info_List& ASaetze, QString& ABoutName,
+                               TZAM_InfoMeldungListe& AMeldungen, const TIntTrio& AKubeVBS, int AZielFiliale,
+                               int AFiliale) = 0;
 
     // The prepared list (columns TZAM_ListDruckSpalte).
     virtual TVRList& ListDruckListe() = 0;

@@ -49,6 +49,7 @@ struct TZAM_Lager_BEW
     quint8 VerweisTyp = 0;
     TIntTrio VerweisId;
     quint8 VerweisBewTyp = 0;
+    quint8 VerweisBewTyp2 = 0; // a customer-order booking's second movement type
     bool Flag = false;
     TZAM_LVPB_Daten_Array LVPB;
 };

@@ -78,6 +78,9 @@ inline const TInfoKoord CZAM_Info_Lagbew_BehaelterNichtGezaehlt{"LAGBEW", 2026};
 inline const TInfoKoord CZAM_Info_Lagbew_InventurVorhanden{"LAGBEW", 2027};
 // The delivery of a customer order.
 inline const TInfoKoord CZAM_Info_Lagbew_KundenbelegUnbekannt{"LAGBEW", 2040};
+// Customer-order bookings and the movement chains of a container's content.
+inline const TInfoKoord CZAM_Info_Lagbew_AuftragsbewegungOffen{"LAGBEW", 2031};
+inline const TInfoKoord CZAM_Info_Lagbew_KeineAuftragsbewegung{"LAGBEW", 2032};
 
 // Tasks: the task service's refusals of a fulfilment.
 inline const TInfoKoord CZAM_Info_Aufgabe_MengeUngueltig{"AUFGABE", 2101};

@@ -1,12 +1,14 @@
 #include "TAbstractState_Behaelter_Umbuchen_VorBuchen.h"
 
 #include "EZAM_Exception.h"
+#include "IZAM_BelegEditServer.h"
 #include "IZAM_Buchung.h"
 #include "IZAM_LagerBewegungEditServer.h"
 #include "TAbstractState_Behaelter_Umbuchen_BehaelterScan.h"
 #include "TDM_Torvik.h"
 #include "TLVLZMani.h"
 #include "TQIV_Einlagerung.h"
+#include "TQIV_Wartemaske.h"
 #include "TQIV_ZurueckModus.h"
 #include "TState_Behaelter_Umbuchen_LagerortScan.h"
 #include "TState_ManuelleLagerbewegung.h"
@@ -16,6 +18,7 @@
 #include "TZAM_BewegungsDienste.h"
 #include "TZAM_Hausregel.h"
 #include "TZAM_InfoMeldungListe.h"
+#include "TdmBeli.h"
 #include "TfrmMDE.h"
 #include "ZAMGlobal.h"
 #include "ZAMInfoKoords.h"
@@ -29,10 +32,22 @@ const QString CMethode = QStringLiteral("TAbstractState_Behaelter_Umbuchen_VorBu
 const QString CBuchungA = CMethode + QStringLiteral(".a");
 const QString CBuchungB = CMethode + QStringLiteral(".b");
 
+// The chains' brackets: the container finished for shipping (38) and its goods slip (19).
+constexpr int COperationsArtANAF = 38;
+constexpr int COperationsArtWBS = 19;
+const QString CANAFBuchung = QStringLiteral("TAbstractState_Behaelter_Umbuchen_VorBuchen.ANAFFuerBeahelterBuchen");
+const QString CWBSBuchung = QStringLiteral("TAbstractState_Behaelter_Umbuchen_VorBuchen.WBSFuerBehaelterDrucken");
+
 [[noreturn]] void NichtImplementiert(const QString& AStelle, const char* AStueck)
 {
     throw EZAM_Exception(CZAM_Info_Fehler_Standard_FktNichtImplementiert,
                          CMethode + AStelle + QStringLiteral(": ") + QLatin1String(AStueck), CMethode);
+}
+
+// A failing step of the booking: the bracket is abandoned with it.
+[[noreturn]] void Fehler(const QString& AStelle, const QString& AText)
+{
+    throw EZAM_Exception::Text(CMethode + AStelle + QStringLiteral(": ") + AText, CMethode);
 }
 } // namespace
 
@@ -79,12 +94,66 @@ void TAbstractState_Behaelter_Umbuchen_VorBuchen::Behaelter_VollSetzten_u_LVZDru
 
 void TAbstractState_Behaelter_Umbuchen_VorBuchen::ANAFFuerBeahelterBuchen(const QString& AStelle)
 {
-    NichtImplementiert(AStelle, "ANAFFuerBeahelterBuchen");
+    const TIntTrio behaelter = FMaske->Datentraeger_Get().Manuell.FBehaelter.LagerortId;
+    TIntTrio beleg;
+    qint16 filiale = -1;
+    BelegDesBehaelters(AStelle, behaelter, beleg, filiale);
+    IZAM_Buchung& buchung = ZAMBuchung();
+    buchung.Oeffnen(COperationsArtANAF, CANAFBuchung);
+    TZAM_BewegungsDienste::Bewegung(*DM_Torvik).Behaelter_Zuordnen(behaelter, filiale, DM_Torvik->FAktLager);
+    QString fehler;
+    if (!DM_Torvik->Bewegung_4_LOInhalt_Buchen(fehler, TQIV_ArtBewKette::abkANAF, behaelter))
+        Fehler(AStelle, QStringLiteral("ANAFFuerBeahelterBuchen.1: ANAF Buchen nicht gelungen: ") + fehler);
+    if (!DM_Torvik->LVLZMani_GoC()->Behaelter_Fertig_Setzten(behaelter))
+        Fehler(AStelle, QStringLiteral("ANAFFuerBeahelterBuchen.2: fertig setzten nicht gelungen!"));
+    buchung.Schliessen(CANAFBuchung);
 }
 
-void TAbstractState_Behaelter_Umbuchen_VorBuchen::WBSFuerBehaelterDrucken(const QString& AStelle)
+void TAbstractState_Behaelter_Umbuchen_VorBuchen::WBSFuerBehaelterDrucken(const QString& AStelle, QString& AJob)
 {
-    NichtImplementiert(AStelle, "WBSFuerBehaelterDrucken");
+    const TZAM_Lagerort_Info& info = FMaske->Datentraeger_Get().Manuell.FBehaelter;
+    TIntTrio beleg;
+    qint16 filiale = -1;
+    const QString nummer = BelegDesBehaelters(AStelle, info.LagerortId, beleg, filiale);
+    IZAM_Buchung& buchung = ZAMBuchung();
+    buchung.Oeffnen(COperationsArtWBS, CWBSBuchung);
+    // The chain empties the key it is given: the assignment and the slip that follow name the
+    // container by its own.
+    TIntTrio kopie = info.LagerortId;
+    TQIV_ArtBewKette kette = TQIV_ArtBewKette::abkANREuREFR;
+    QString fehler;
+    if (!DM_Torvik->BewegungenAufKuBeVBSBuchen(fehler, kopie, kette, TIntTrio(), filiale))
+        Fehler(AStelle, QStringLiteral("WBSFuerBehaelterDrucken.1: Fehler beim Buchen der Bewegungen: ") + fehler);
+    const TQIV_Wartemaske warten(FMaske, QStringLiteral("WBS für\r\n%1\r\n%2\r\nan Filiale %3\r\nwird gedruckt.")
+                                             .arg(nummer, info.AnzeigeName())
+                                             .arg(filiale));
+    TZAM_BewegungsDienste::Bewegung(*DM_Torvik).Behaelter_Zuordnen(info.LagerortId, filiale, DM_Torvik->FAktLager);
+    QString job2;
+    qint16 von = -1, an = -1;
+    TIntPair nr;
+    if (!DM_Torvik->WarenbegleitscheinFuerLagerorteDrucken(fehler, AJob, job2, von, an, nr, info.LagerortId, filiale,
+                                                           FMaske->FOptionen.Allgemein.DruckerWBS, true, true))
+        Fehler(AStelle, QStringLiteral("WBSFuerBehaelterDrucken.2: Fehler beim WBS-Druck: ") + fehler);
+    buchung.Schliessen(CWBSBuchung);
+}
+
+QString TAbstractState_Behaelter_Umbuchen_VorBuchen::BelegDesBehaelters(const QString& AStelle,
+                                                                        const TIntTrio& ABehaelter, TIntTrio& ABeleg,
+                                                                        qint16& AFiliale)
+{
+    TZAM_PersArt_ExtVerweis verweis;
+    TIntTrio kombi;
+    int auftragsTyp = 0, status = 0;
+    if (!DM_Torvik->LVLZMani_GoC()->ExtVerweis_u_VerfKombiId_4_Lagerort(verweis, kombi, auftragsTyp, status,
+                                                                        ABehaelter) ||
+        !verweis.Id.Defined())
+        Fehler(AStelle, QStringLiteral("Behälter hat keine EBS-Verfahrens-Kombi."));
+    IZAM_BelegEditServer* belege = DM_Torvik->BelegEditServer_GoC();
+    if (!belege || !belege->Beleg_Laden(verweis.Id, false))
+        Fehler(AStelle, QStringLiteral("EBS kann nicht geladen werden."));
+    ABeleg = verweis.Id;
+    AFiliale = belege->Auslieferung().Filiale;
+    return belege->BelegNrFormatiert();
 }
 
 void TAbstractState_Behaelter_Umbuchen_VorBuchen::DoBtnBuchenClick()
@@ -109,8 +178,12 @@ void TAbstractState_Behaelter_Umbuchen_VorBuchen::DoBtnBuchenClick()
         // Finished for another branch: the goods leave with a goods slip.
         buchung.Oeffnen(COperationsArt, CBuchungA);
         BearbSchritt_Aktualisieren(QStringLiteral(".a"));
-        WBSFuerBehaelterDrucken(QStringLiteral(".1"));
+        QString job;
+        WBSFuerBehaelterDrucken(QStringLiteral(".1"), job);
         buchung.Schliessen(CBuchungA);
+        // Printed once the slip is stored.
+        if (!job.isEmpty())
+            TdmBeli::WBSDrucken(job, QString(), 0, FMaske->FOptionen.Allgemein.DruckerWBS);
     } else {
         // The move and the branch the target takes are one booking with the processing steps, so
         // that a refused part leaves the container where it was.

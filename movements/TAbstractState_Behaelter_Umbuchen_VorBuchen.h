@@ -30,6 +30,12 @@ private:
     // The processing pieces of the bookings; AStelle names the step in the bracket's error texts.
     static void BearbSchritt_Aktualisieren(const QString& AStelle);
     static void Behaelter_VollSetzten_u_LVZDrucken(const QString& AStelle);
-    static void ANAFFuerBeahelterBuchen(const QString& AStelle);
-    static void WBSFuerBehaelterDrucken(const QString& AStelle);
+    // The container's order movements fulfilled (abkANAF) and the container finished.
+    void ANAFFuerBeahelterBuchen(const QString& AStelle);
+    // The container's content booked for its order's branch (abkANREuREFR) and its slip stored in
+    // the caller's booking; AJob: the slip's print job, printed once the booking is stored.
+    void WBSFuerBehaelterDrucken(const QString& AStelle, QString& AJob);
+    // The order document the container is assigned to, loaded: its key, branch and formatted number.
+    static QString BelegDesBehaelters(const QString& AStelle, const TIntTrio& ABehaelter, TIntTrio& ABeleg,
+                                      qint16& AFiliale);
 };

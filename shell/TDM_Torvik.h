@@ -13,6 +13,7 @@
 #include "TEinzeletikettenMani.h"
 #include "TInfoKoord.h"
 #include "TIntPairList.h"
+#include "TQIV_ArtBewKette.h"
 #include "TQIV_AufgabenZaehlung.h"
 #include "TQIV_Aufgaben_Suchkriterien_Options.h"
 #include "TQIV_Behaelter_Status.h"
@@ -66,6 +67,7 @@ class TQIV_AufgabenZaehlKlammer;
 class TQIV_EXBI_Mani;
 class TSimplePriceReader;
 class TVRList;
+class TVTVRList;
 class TZAM_GrundCache;
 struct TGrndSatz;
 
@@ -322,6 +324,25 @@ public:
     bool Bestandsdifferenz_buchen(const TInt32Trio& AProduktId, int AGrInd, int AMenge, qint16 AFiliale,
                                   const TIntTrio& ALagerort, bool AZugang, TZAM_InfoMeldungListe* AMeldungen);
 
+    // Customer-order goods and the movement chains of a container's content
+    // (movements/TDM_Torvik_Kette.cpp).
+    // The booking manager's test, then its booking; AFehler: the test's messages joined by " ".
+    bool BewegungBuchen(TQIV_Bewegung_BuchRec& ARec, QString& AFehler);
+    // One article quantity from the default customer-order place of the booking branch's warehouse
+    // onto the customer staging place, reserved for the disposition's order (the to-branch books;
+    // AVonFiliale is not used).
+    bool BewegungAufKuBeVBSBuchen(const TInt32Trio& AProduktId, int AMenge, TZAM_Intv100_IndErw AGrInd,
+                                  const TIntTrio& ADispoId, qint16 AVonFiliale, qint16 AAnFiliale,
+                                  const TIntTrio& AKubeVBS, QString& AFehler);
+    // The container's content booked by its chain (abkANAF, abkANREuREFR) in bracket 69; then its
+    // assignment removed, ABehaelter emptied and AKette abkKeine. A refusal of the chain cancels
+    // the bracket and keeps all three; no records or another chain still remove the assignment
+    // (false). Only for a warehouse of one branch.
+    bool BewegungenAufKuBeVBSBuchen(QString& AFehler, TIntTrio& ABehaelter, TQIV_ArtBewKette& AKette,
+                                    const TIntTrio& AKubeVBS, qint16 AZielFiliale);
+    // The same for abkANAF only, in the caller's booking, the container untouched.
+    bool Bewegung_4_LOInhalt_Buchen(QString& AFehler, TQIV_ArtBewKette AKette, const TIntTrio& ABehaelter);
+
     // Grouped movement lists (movements/TDM_Torvik_Bewegungsliste.cpp) over the branch-PC
     // extension's movement list. The target is replaced.
     void GruppierteBewegungsliste_Get(std::unique_ptr<TVRList>& AZiel, const TZAM_Anzeige_Spalten_Array& ASpalten,
@@ -396,6 +417,14 @@ public:
     bool WarenbegleitscheinFuerLagerorteDrucken(QString& AFehler, const TIntTrio& ALagerort, int AZielFil,
                                                 const QString& ADrucker);
     bool VersPapFuerWBSErstellen(int AVonFiliale, int AAnFiliale, const TIntPair& AListenNr);
+    // Slips of the ticked rows of a container list (TZAM_WBSBehaelterListe's columns) for the target
+    // branch (shipping/TDM_Torvik_WBSDrucken.cpp). With an alternative printer (AltDruckerDefiniert)
+    // the containers of task type 1 print on the printer and then, when that pass went without
+    // error, those of type 2 on the alternative printer; else every ticked row on the printer. A
+    // container is locked while its slip prints; one another program holds is not printed and its
+    // name goes to AFehler ("Gesperrt: "). In collective mode each pass prints its list once.
+    bool WBSDrucken_do(QString& AFehler, TVTVRList& ABehaelterliste, qint16 AZielFiliale, const QString& AAltDrucker,
+                       const QString& ADrucker);
 
     // Tasks (tasks/TDM_Torvik_Aufgaben.cpp: loading and reasons; _AufgabenZaehlen.cpp: the
     // counters; _Auftraege.cpp: order locks and order quantities; _AufgabeBuchen.cpp).

@@ -18,12 +18,14 @@
 #include "TdmBeli.h"
 #include "ZAMGlobal.h"
 
+#include <QScopeGuard>
 #include <QSet>
 
 namespace {
 
 const TInfoKoord CZAM_Info_Zephran_KeinWBS{QStringLiteral("ZEPHRAN"), 1014};
 const TInfoKoord CZAM_Info_Zephran_ProduktVorgemerkt{QStringLiteral("ZEPHRAN"), 1016};
+const TInfoKoord CZAM_Info_Artsperr_Gesperrt{QStringLiteral("ARTSPERR"), 1008};
 constexpr int COperationsArtWBS = 69;
 const QString CKlammer = QStringLiteral("TDM_Torvik.WarenbegleitscheinDrucken");
 
@@ -65,7 +67,24 @@ bool TDM_Torvik::WarenbegleitscheinVorbereiten(bool& AEtwasZuTun, const TIntTrio
     AEtwasZuTun = false;
     return TZAM_Hausregel::ErgebnisOhneBusy("TDM_Torvik.WarenbegleitscheinVorbereiten", false, [&] {
         IZAM_ListDruckEditServer* s = ListDruckEditServer_GoC();
-        return s && s->WBS_Vorbereiten(ALagerort, AZielFiliale, FAktBewFiliale, AEtwasZuTun);
+        if (!s)
+            return false;
+        if (!s->Sammelmodus())
+            return s->WBS_Vorbereiten(ALagerort, AZielFiliale, FAktBewFiliale, AEtwasZuTun);
+        // Collective mode: the place joins the list that the print of the empty place prints.
+        TInt32Trio fremd, gesperrt;
+        const bool ok = s->Sammelliste_Hinzufuegen(ALagerort, AZielFiliale, FAktBewFiliale, fremd, gesperrt);
+        const TVRList& liste = s->ListDruckListe();
+        if (fremd.Defined())
+            ZAMInfo().ShowMeldung(0, CZAM_Info_Zephran_ProduktVorgemerkt.Nummer,
+                                  CZAM_Info_Zephran_ProduktVorgemerkt.Gruppe, {ArtikelText(liste, fremd)});
+        if (gesperrt.Defined())
+            ZAMInfo().ShowMeldung(0, CZAM_Info_Artsperr_Gesperrt.Nummer, CZAM_Info_Artsperr_Gesperrt.Gruppe,
+                                  {ArtikelText(liste, gesperrt)});
+        for (int i = 0; ok && i < liste.GetRowCount() && !AEtwasZuTun; ++i)
+            AEtwasZuTun = liste.GetCellValueAsIntTrio(i, cldQuelle) == ALagerort &&
+                          !liste.GetCellValueAsIntPair(i, cldWBS).Defined();
+        return ok;
     });
 }
 
@@ -124,6 +143,7 @@ bool TDM_Torvik::WarenbegleitscheinDrucken(QString& AFehler, QString& ABoutName,
         }
         if (!gebucht || ABoutName.isEmpty()) {
             buchung.Abbrechen();
+            buchung.Schliessen(CKlammer);
             if (!gebucht) {
                 meldungen.ShowMeldung();
                 AFehler = meldungen.Meldungen_AlsText();
@@ -187,9 +207,24 @@ bool TDM_Torvik::WarenbegleitscheinFuerLagerorteDrucken(QString& AFehler, QStrin
         IZAM_ListDruckEditServer* s = ListDruckEditServer_GoC();
         if (!s)
             return false;
+        // The preparation's product locks last for this print only.
+        QList<TInt32Trio> vorbereitetGesperrt;
+        const auto freigeben = qScopeGuard([&] {
+            TZAM_Hausregel::OhneBusy(
+                "TDM_Torvik.WarenbegleitscheinFuerLagerorteDrucken",
+                [&] {
+                    for (const TInt32Trio& p : vorbereitetGesperrt)
+                        s->Produkt_Entsperren(p);
+                },
+                false);
+        });
         if (ALagerort.Defined() && AZielFil >= 0) {
             TInt32Trio fremd, gesperrt;
             const bool vorbereitet = s->WBS_VorbereitenNachLagerort(ALagerort, AZielFil, FAktLager, fremd, gesperrt);
+            const TVRList& liste = s->ListDruckListe();
+            for (int i = 0; vorbereitet && i < liste.GetRowCount(); ++i)
+                if (!vorbereitetGesperrt.contains(liste.GetCellValueAsInt32Trio(i, cldProdukt)))
+                    vorbereitetGesperrt << liste.GetCellValueAsInt32Trio(i, cldProdukt);
             if (fremd.Defined())
                 ZAMInfo().ShowMeldung(0, CZAM_Info_Zephran_ProduktVorgemerkt.Nummer,
                                       CZAM_Info_Zephran_ProduktVorgemerkt.Gruppe,

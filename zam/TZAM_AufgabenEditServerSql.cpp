@@ -285,7 +285,7 @@ QList<TZAM_AufgabenKopf> TZAM_AufgabenEditServerSql::Aufgabenkoepfe_Lesen(const 
     const TZAM_AufgabenFilterSql filter(AFilter);
     const TZAM_Zeilen z = FDb.Lesen(
         QStringLiteral("SELECT a.id1, a.id2, a.id3, a.art, a.gv, a.status, a.erstellt, a.bearbeitung, a.ext_kennung, "
-                       "a.ext_id1, a.ext_id2, a.ext_id3, a.ext_nummer FROM zam_auko a") +
+                       "a.ext_id1, a.ext_id2, a.ext_id3, a.ext_nummer, a.automatisch FROM zam_auko a") +
             filter.Where() + QStringLiteral(" ORDER BY a.id1, a.id2, a.id3"),
         filter.Werte());
     QList<TZAM_AufgabenKopf> koepfe;
@@ -301,6 +301,7 @@ QList<TZAM_AufgabenKopf> TZAM_AufgabenEditServerSql::Aufgabenkoepfe_Lesen(const 
         k.Bearbeitung = TZAM_Datenbank::ZeitpunktLesen(r[7]);
         k.ExtVerweis = TZAM_PersArt_ExtVerweis::Construct(
             quint8(r[8].toInt()), TIntTrio(r[9].toInt(), r[10].toInt(), r[11].toInt()), r[12].toInt());
+        k.Automatisch = r[13].toInt() != 0;
         koepfe << k;
     }
     return koepfe;

@@ -36,8 +36,8 @@ bool TZAM_AuftragsDateienSql::BNEP_ExtVerweis(const TIntTrio& AVorgang, qint16 A
                        "AND e.auftrag_id2 = p.auftrag_id2 AND e.auftrag_id3 = p.auftrag_id3 "
                        "AND e.auftrag_nr = p.auftrag_nr) "
                        "FROM zam_bnep p WHERE p.bne_id1 = ? AND p.bne_id2 = ? AND p.bne_id3 = ? "
-                       "AND p.ziel_filiale = ? AND p.menge = ? ORDER BY p.id LIMIT 1"),
-        {AVorgang.Id1, AVorgang.Id2, AVorgang.Id3, int(AZielFiliale), AMenge});
+                       "AND p.ziel_filiale = ? AND (p.menge = ? OR ? <= 0) ORDER BY p.id LIMIT 1"),
+        {AVorgang.Id1, AVorgang.Id2, AVorgang.Id3, int(AZielFiliale), AMenge, AMenge});
     if (z.IsEmpty())
         return false;
     const QVariantList& r = z.Zeilen().first();

@@ -4,9 +4,10 @@
 #include "TIntTrio.h"
 #include "TZAM_BestandServerSql.h"
 #include "TZAM_Datenbank.h"
+#include "TZAM_EingangsbelegServerSql.h"
 #include "TZAM_PersArt_ExtVerweis.h"
-#include "ZAMBestandsarten.h"
 #include "ZAMAufgabenCodes.h"
+#include "ZAMBestandsarten.h"
 #include "ZAMLagerKonstanten.h"
 
 #include <QDateTime>
@@ -316,4 +317,60 @@ void TZAM_DemoLager::Belegdruck(TZAM_Datenbank& ADb)
     ADb.Schreiben(QStringLiteral("INSERT INTO zam_lvlz (lo_id1, lo_id2, lo_id3, verweis_art, verweis_id1, verweis_id2, "
                                  "verweis_id3, verweis_nummer, auftragstyp) VALUES (?, ?, ?, ?, 1, ?, 0, 0, 1)"),
                   {kvbs06.Id1, kvbs06.Id2, kvbs06.Id3, int(CZAM_PersArtExt_KuBe), beleg});
+void TZAM_DemoLager::Warenbegleitscheine(TZAM_Datenbank& ADb)
+{
+    const TIntTrio beh40{5, 0, 40}, beh41{5, 0, 41}, beh42{5, 0, 42}, vbs17{2, 2, 6}, a0101{1, 1, 1};
+    const TPlatz plaetze[] = {
+        {beh40, 1, 3, "BEH-0040", 0},
+        {beh41, 1, 3, "BEH-0041", 0},
+        {beh42, 1, 3, "BEH-0042", 0},
+        {vbs17, 1, 0, "VBS-17", 2, 17},
+    };
+    for (const TPlatz& p : plaetze)
+        Platz(ADb, p);
+    for (const TBehaelter& b : {TBehaelter{beh40, 12}, TBehaelter{beh41, 14}, TBehaelter{beh42, 12}})
+        Behaelter(ADb, b);
+    Bestand(ADb, beh40, 100002, 2, CZAM_ArtBestTyp_Frei, 2, 1);
+    Bestand(ADb, beh41, 100005, 1, CZAM_ArtBestTyp_Frei, 1, 1);
+    Bestand(ADb, vbs17, 100009, 3, CZAM_ArtBestTyp_Frei, 2, 1);
+
+    // BEH-0040 was filled by the task (1, 3, 1) the system created: its journal row into the
+    // container and its fulfilment carry the protocol key of one booking.
+    const qint64 id = ADb.SchreibenMitErgebnis(
+                             ADb.Sql(QStringLiteral("INSERT INTO zam_buchung (operationsart, name, terminal, zeit, "
+                                                    "gebucht) VALUES (69, 'Demo', 'Demo', {JETZT}, 1) RETURNING id")))
+                          .Wert(0, 0)
+                          .toLongLong();
+    const QVariantList prot{1, qint32(id / 1000000), qint32(id % 1000000)};
+    const QDateTime gestern = QDateTime(QDate::currentDate().addDays(-1), QTime(15, 0));
+    ADb.Schreiben(QStringLiteral("INSERT INTO zam_auko (id1, id2, id3, art, erstellt, bearbeitung, gv, status, lager, "
+                                 "prod_id1, prod_id2, prod_id3, groesse, automatisch) VALUES (1, 3, 1, ?, ?, ?, ?, ?, "
+                                 "1, 1, 100002, 0, 2, 1)"),
+                  {CZAM_Aufgabe_Art_2_Kuerzel(CZAM_Aufgabe_Art_Standard), gestern, gestern,
+                   CZAM_Aufgabe_Geschaeftsvorfall_2_Kuerzel(0),
+                   QString(CZAM_Aufgabe_Status_2_Char(CZAM_Aufgabe_Status_Geloescht))});
+    ADb.Schreiben(QStringLiteral("INSERT INTO zam_auae (auf_id1, auf_id2, auf_id3, quell_filiale, ziel_filiale, menge) "
+                                 "VALUES (1, 3, 1, 1, 12, 2)"));
+    ADb.Schreiben(QStringLiteral("INSERT INTO zam_aufgabe_erfuellung (auf_id1, auf_id2, auf_id3, mita_id1, mita_id2, "
+                                 "menge, zeit, prot_id1, prot_id2, prot_id3) VALUES (1, 3, 1, 1, 1001, 2, ?, ?, ?, ?)"),
+                  QVariantList{gestern} + prot);
+    ADb.Schreiben(QStringLiteral("INSERT INTO zam_bewegung (prot_id1, prot_id2, prot_id3, zeit, mita_id1, mita_id2, "
+                                 "prod_id1, prod_id2, prod_id3, groesse, von_id1, von_id2, von_id3, an_id1, an_id2, "
+                                 "an_id3, menge) VALUES (?, ?, ?, ?, 1, 1001, 1, 100002, 0, 2, ?, ?, ?, ?, ?, ?, 2)"),
+                  prot + QVariantList{gestern.toMSecsSinceEpoch(), a0101.Id1, a0101.Id2, a0101.Id3, beh40.Id1,
+                                      beh40.Id2, beh40.Id3});
+
+    // Slip 1-1 left yesterday for branch 17: its pieces are branch 17's transport stock.
+    TZAM_Eingangsbeleg wbs;
+    wbs.Art = ebaWBS;
+    wbs.WBSId = TIntPair(1, 1);
+    wbs.VonFiliale = 1;
+    wbs.AnFiliale = 17;
+    wbs.Datum = gestern;
+    TZAM_Eingangsbewegung bew;
+    bew.ProduktId = Produkt(100001);
+    bew.GrIdx = 4;
+    bew.Menge = 2;
+    bew.BewByte = 1;
+    TZAM_EingangsbelegServerSql(ADb).Schreiben(wbs, {bew}, true);
 }

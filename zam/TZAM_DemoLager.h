@@ -34,4 +34,9 @@ public:
     // three pieces lie on KVBS-06 (off the routes, assigned to it) reserved for their positions,
     // owned by branch 1, each position with its open order movement.
     static void Belegdruck(TZAM_Datenbank& ADb);
+    // For the goods slips of warehouse 1: the re-sorting containers BEH-0040 (branch 12, filled by a
+    // task the system created, now done) and BEH-0041 (branch 14) with goods, the staging place
+    // VBS-17 of branch 17 with goods, the empty BEH-0042 assigned to branch 12, and the slip 1-1
+    // printed yesterday from branch 1 to branch 17 (its goods on transport).
+    static void Warenbegleitscheine(TZAM_Datenbank& ADb);
 };

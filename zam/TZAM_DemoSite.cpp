@@ -165,6 +165,16 @@ QList<TZAM_Migration> TZAM_DemoSite::Schritte(TZAM_ParameterService& AParameter)
              TZAM_DemoArtikel::Inventur(ADb);
              TZAM_DemoLager::Inventur(ADb);
          }},
+        {22,
+         QStringLiteral("Warenbegleitscheine: Kommissionierbehälter BEH-0040 (automatische Aufgabe) und BEH-0041, "
+                        "VBS-17 mit Ware, leerer BEH-0042, Warenbegleitschein 1-1; Sammeldruck aus"),
+         {},
+         {},
+         [p](TZAM_Datenbank& ADb) {
+             TZAM_DemoLager::Warenbegleitscheine(ADb);
+             p->Speichern(QStringLiteral("WBSSAMMEL"), QStringLiteral("N"),
+                          QStringLiteral("WBS im Sammelmodus drucken"));
+         }},
         {23,
          QStringLiteral("Belegdruck: Adressen der Kunden, Firma und Preise der Belege, Kundenbestellung 6010 auf "
                         "KVBS-06"),

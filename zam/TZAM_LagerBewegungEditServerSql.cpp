@@ -417,15 +417,15 @@ int TZAM_LagerBewegungEditServerSql::Empfaenger(const TOrt& AOrt, int AFiliale)
 
 namespace {
 const QStringList CJournalSpalten = {
-    QStringLiteral("prot_id1"),     QStringLiteral("prot_id2"),     QStringLiteral("prot_id3"),
-    QStringLiteral("zeit"),         QStringLiteral("mita_id1"),     QStringLiteral("mita_id2"),
-    QStringLiteral("prod_id1"),     QStringLiteral("prod_id2"),     QStringLiteral("prod_id3"),
-    QStringLiteral("groesse"),      QStringLiteral("von_id1"),      QStringLiteral("von_id2"),
-    QStringLiteral("von_id3"),      QStringLiteral("an_id1"),       QStringLiteral("an_id2"),
-    QStringLiteral("an_id3"),       QStringLiteral("menge"),        QStringLiteral("umlagerungsart"),
-    QStringLiteral("korrekturart"), QStringLiteral("von_filiale"),  QStringLiteral("an_filiale"),
-    QStringLiteral("verweis_typ"),  QStringLiteral("verweis_id1"),  QStringLiteral("verweis_id2"),
-    QStringLiteral("verweis_id3"),  QStringLiteral("verweis_bewtyp")};
+    QStringLiteral("prot_id1"),     QStringLiteral("prot_id2"),       QStringLiteral("prot_id3"),
+    QStringLiteral("zeit"),         QStringLiteral("mita_id1"),       QStringLiteral("mita_id2"),
+    QStringLiteral("prod_id1"),     QStringLiteral("prod_id2"),       QStringLiteral("prod_id3"),
+    QStringLiteral("groesse"),      QStringLiteral("von_id1"),        QStringLiteral("von_id2"),
+    QStringLiteral("von_id3"),      QStringLiteral("an_id1"),         QStringLiteral("an_id2"),
+    QStringLiteral("an_id3"),       QStringLiteral("menge"),          QStringLiteral("umlagerungsart"),
+    QStringLiteral("korrekturart"), QStringLiteral("von_filiale"),    QStringLiteral("an_filiale"),
+    QStringLiteral("verweis_typ"),  QStringLiteral("verweis_id1"),    QStringLiteral("verweis_id2"),
+    QStringLiteral("verweis_id3"),  QStringLiteral("verweis_bewtyp"), QStringLiteral("verweis_bewtyp2")};
 } // namespace
 
 QVariantList TZAM_LagerBewegungEditServerSql::JournalZeile(const TZAM_Lager_BEW& ABew,
@@ -459,7 +459,8 @@ QVariantList TZAM_LagerBewegungEditServerSql::JournalZeile(const TZAM_Lager_BEW&
             ABew.VerweisId.Id1,
             ABew.VerweisId.Id2,
             ABew.VerweisId.Id3,
-            int(ABew.VerweisBewTyp)};
+            int(ABew.VerweisBewTyp),
+            int(ABew.VerweisBewTyp2)};
 }
 
 void TZAM_LagerBewegungEditServerSql::Journal(const TZAM_Lager_BEW& ABew, const TZAM_Lager_BNE_Korrektur* AKorrektur,

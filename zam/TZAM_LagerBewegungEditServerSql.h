@@ -75,6 +75,16 @@ public:
     }
     bool Sammeleinlagerung_Buchen(TQIV_Lager_Sammeleinlagerung& ARec, TZAM_InfoMeldungListe& AMeldungen,
                                   bool ABuchen) override;
+    // The goods-slip choices (..._Gitterbox.cpp) and the customer-order booking (..._ArtBewegung.cpp).
+    TZAM_Gitterbox_Filialzuordnung_Array Gitterbox_Filialzuordnungen(int ALager) override;
+    int Behaelter_AufgabenTyp(const TIntTrio& ABehaelter) override;
+    bool ArtBewegung_Buchen(const TQIV_Bewegung_BuchRec& ARec, bool ABuchen, const TArtBewegungPruefen& APruefen,
+                            TZAM_InfoMeldungListe& AMeldungen) override;
+    bool Auftragsbewegung_Erfuellen(const TZAM_PersArt_ExtVerweis& AVerweis, int ABewTyp, int AMenge,
+                                    TZAM_InfoMeldungListe& AMeldungen) override;
+    bool Auftragsbewegung_Anlegen(const TZAM_PersArt_ExtVerweis& AVerweis, int AVorlageTyp, int ABewTyp,
+                                  int AVonFiliale, int AAnFiliale, int AMenge, bool AErfuellt,
+                                  TZAM_InfoMeldungListe& AMeldungen) override;
     bool Bestandsliste_4_Lagerort(const TIntTrio& ALagerort, TVRList& AListe) override;
     bool Bestandsliste_4_Produkt(const TInt32Trio& AProduktId, int ALager, TVRList& AListe,
                                  bool AJeLagerort = false) override;

@@ -6,6 +6,7 @@
 #include "IZAM_EingangsbelegServer.h"
 #include "IZAM_LagerBewegungEditServer.h"
 #include "IZAM_NummernkreisServer.h"
+#include "IZAM_Parameter.h"
 #include "TVRList.h"
 #include "TZAM_Datenbank.h"
 #include "TZAM_GanzOderGarNicht.h"
@@ -17,6 +18,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <utility>
 
 namespace {
 
@@ -99,10 +101,20 @@ bool TZAM_ListDruckEditServerSql::WBS_Vorbereiten(const TIntTrio& ALagerort, int
 {
     AEtwasZuTun = false;
     FListe->RowsClear();
-    const TZAM_Zeilen ort = FDb.Lesen(QStringLiteral("SELECT l.lager, COALESCE(b.filiale, -1) FROM zam_lagerort l "
-                                                     "LEFT JOIN zam_behaelter b ON b.id1 = l.id1 AND b.id2 = l.id2 "
-                                                     "AND b.id3 = l.id3 WHERE l.id1 = ? AND l.id2 = ? AND l.id3 = ?"),
-                                      Werte(ALagerort));
+    if (!Zeilen_Lesen(ALagerort, AZielFiliale, ABuchungsFiliale, *FListe))
+        return false;
+    AEtwasZuTun = FListe->GetRowCount() > 0;
+    return true;
+}
+
+bool TZAM_ListDruckEditServerSql::Zeilen_Lesen(const TIntTrio& ALagerort, int AZielFiliale, int ABuchungsFiliale,
+                                               TVRList& AListe)
+{
+    const TZAM_Zeilen ort = FDb.Lesen(
+        QStringLiteral("SELECT l.lager, COALESCE(b.filiale, -1), COALESCE(b.auf_transport, 0) + "
+                       "COALESCE(b.wbs_gedruckt, 0) FROM zam_lagerort l LEFT JOIN zam_behaelter b ON b.id1 = l.id1 "
+                       "AND b.id2 = l.id2 AND b.id3 = l.id3 WHERE l.id1 = ? AND l.id2 = ? AND l.id3 = ?"),
+        Werte(ALagerort));
     if (ort.IsEmpty())
         return false;
     const int lager = ort.Wert(0, 0).toInt();
@@ -111,15 +123,21 @@ bool TZAM_ListDruckEditServerSql::WBS_Vorbereiten(const TIntTrio& ALagerort, int
     const int von = VonFiliale(lager, ABuchungsFiliale);
     if (an < 0 || von < 0)
         return false;
+    // A container that already travels on a slip gives nothing: never a second slip.
+    if (ort.Wert(0, 2).toInt() > 0)
+        return true;
 
-    // Every piece on the place and in the containers standing on it, at any depth; the pieces
-    // reserved for another branch than the target are counted for the caller's warning. The places
-    // drive the join (CROSS JOIN: SQLite would scan all stock for the grouping's order).
+    // Every piece on the place and in the containers standing on it, at any depth, but those in a
+    // container on a slip of its own; the pieces reserved for another branch than the target are
+    // counted for the caller's warning. The places drive the join (CROSS JOIN: SQLite would scan
+    // all stock for the grouping's order).
     const TZAM_Zeilen z = FDb.Lesen(
         QStringLiteral(
             "WITH RECURSIVE orte (id1, id2, id3, tiefe) AS (SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), "
             "CAST(? AS INTEGER), 0 UNION ALL SELECT l.id1, l.id2, l.id3, o.tiefe + 1 FROM zam_lagerort l "
-            "JOIN orte o ON l.auf_id1 = o.id1 AND l.auf_id2 = o.id2 AND l.auf_id3 = o.id3 WHERE o.tiefe < 32) "
+            "JOIN orte o ON l.auf_id1 = o.id1 AND l.auf_id2 = o.id2 AND l.auf_id3 = o.id3 LEFT JOIN zam_behaelter c "
+            "ON c.id1 = l.id1 AND c.id2 = l.id2 AND c.id3 = l.id3 WHERE o.tiefe < 32 AND "
+            "COALESCE(c.auf_transport, 0) = 0 AND COALESCE(c.wbs_gedruckt, 0) = 0) "
             "SELECT b.prod_id1, b.prod_id2, b.prod_id3, b.groesse, SUM(b.menge), b.lo_id1, b.lo_id2, b.lo_id3, "
             "COALESCE(MAX(a.artnr), 0), COALESCE((SELECT SUM(v.menge) FROM zam_lvpb v WHERE v.lo_id1 = b.lo_id1 "
             "AND v.lo_id2 = b.lo_id2 AND v.lo_id3 = b.lo_id3 AND v.prod_id1 = b.prod_id1 AND v.prod_id2 = "
@@ -144,9 +162,31 @@ bool TZAM_ListDruckEditServerSql::WBS_Vorbereiten(const TIntTrio& ALagerort, int
         zeile[9] = TVRItem(vrtInteger);
         zeile[10] = TVRItem(vrtInteger);
         zeile[cldWBS] = TVRItem(vrtIntPair);
-        FListe->RowAdd(std::move(zeile));
+        AListe.RowAdd(std::move(zeile));
     }
-    AEtwasZuTun = FListe->GetRowCount() > 0;
+    return true;
+}
+
+bool TZAM_ListDruckEditServerSql::Produkte_Sperren(const TVRList& AListe, TInt32Trio& AFremdProdukt,
+                                                   TInt32Trio& AGesperrtProdukt, QList<TInt32Trio>& AGesperrt)
+{
+    AGesperrt.clear();
+    for (int i = 0; i < AListe.GetRowCount(); ++i) {
+        const TInt32Trio p = AListe.GetCellValueAsInt32Trio(i, cldProdukt);
+        if (AListe.GetCellValueAsInteger(i, cldVerweis) > 0 && !AFremdProdukt.Defined())
+            AFremdProdukt = p;
+        if (AGesperrt.contains(p))
+            continue;
+        bool test = false;
+        if (!Produkt_Sperren(p, test)) {
+            AGesperrtProdukt = p;
+            for (const TInt32Trio& q : AGesperrt)
+                Produkt_Entsperren(q);
+            AGesperrt.clear();
+            return false;
+        }
+        AGesperrt.append(p);
+    }
     return true;
 }
 
@@ -163,22 +203,46 @@ bool TZAM_ListDruckEditServerSql::WBS_VorbereitenNachLagerort(const TIntTrio& AL
     if (lager != ALager || !WBS_Vorbereiten(ALagerort, AFiliale, -1, etwas))
         return false;
     QList<TInt32Trio> gesperrt;
-    for (int i = 0; i < FListe->GetRowCount(); ++i) {
-        const TInt32Trio p = FListe->GetCellValueAsInt32Trio(i, cldProdukt);
-        if (FListe->GetCellValueAsInteger(i, cldVerweis) > 0 && !AFremdProdukt.Defined())
-            AFremdProdukt = p;
-        if (gesperrt.contains(p))
-            continue;
-        bool test = false;
-        if (!Produkt_Sperren(p, test)) {
-            AGesperrtProdukt = p;
-            for (const TInt32Trio& q : gesperrt)
-                Produkt_Entsperren(q);
-            FListe->RowsClear();
-            return false;
-        }
-        gesperrt.append(p);
-    }
+    if (Produkte_Sperren(*FListe, AFremdProdukt, AGesperrtProdukt, gesperrt))
+        return true;
+    FListe->RowsClear();
+    return false;
+}
+
+bool TZAM_ListDruckEditServerSql::Sammelmodus()
+{
+    return ZAMParameter().GetBooleanValueByName(CParameterSammelmodus);
+}
+
+void TZAM_ListDruckEditServerSql::Sammelliste_Zuruecksetzen()
+{
+    FListe->RowsClear();
+    const QList<TInt32Trio> sperren = std::exchange(FSammelSperren, {});
+    for (const TInt32Trio& p : sperren)
+        Produkt_Entsperren(p);
+}
+
+bool TZAM_ListDruckEditServerSql::Sammelliste_Hinzufuegen(const TIntTrio& ALagerort, int AZielFiliale,
+                                                          int ABuchungsFiliale, TInt32Trio& AFremdProdukt,
+                                                          TInt32Trio& AGesperrtProdukt)
+{
+    AFremdProdukt = TInt32Trio();
+    AGesperrtProdukt = TInt32Trio();
+    TVRList neu;
+    SpaltenAnlegen(neu);
+    if (!Zeilen_Lesen(ALagerort, AZielFiliale, ABuchungsFiliale, neu))
+        return false;
+    QList<TInt32Trio> gesperrt;
+    if (!Produkte_Sperren(neu, AFremdProdukt, AGesperrtProdukt, gesperrt))
+        return false;
+    FSammelSperren += gesperrt;
+    // The place's earlier rows not yet printed give way to the new ones.
+    for (int i = FListe->GetRowCount() - 1; i >= 0; --i)
+        if (FListe->GetCellValueAsIntTrio(i, cldQuelle) == ALagerort &&
+            !FListe->GetCellValueAsIntPair(i, cldWBS).Defined())
+            FListe->RowDelete(i);
+    for (int i = 0; i < neu.GetRowCount(); ++i)
+        FListe->RowAdd(neu.GetRow(i));
     return true;
 }
 

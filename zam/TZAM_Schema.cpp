@@ -602,15 +602,30 @@ const QList<TZAM_Migration>& TZAM_Schema::Daten()
                          "PRIMARY KEY (id1, id2, id3), FOREIGN KEY (lo_id1, lo_id2, lo_id3) "
                          "REFERENCES zam_lagerort (id1, id2, id3) ON DELETE CASCADE)"),
           QStringLiteral("CREATE INDEX zam_inventur_lagerort ON zam_inventur (lo_id1, lo_id2, lo_id3, offen)"),
-          QStringLiteral("CREATE TABLE zam_inventur_zeile (id {ID}, inv_id1 INTEGER NOT NULL, inv_id2 INTEGER NOT NULL, "
-                         "inv_id3 INTEGER NOT NULL, lo_id1 INTEGER NOT NULL, lo_id2 INTEGER NOT NULL, "
-                         "lo_id3 INTEGER NOT NULL, prot_id1 INTEGER NOT NULL, prot_id2 INTEGER NOT NULL, "
-                         "prot_id3 INTEGER NOT NULL, beh_id1 INTEGER NOT NULL, beh_id2 INTEGER NOT NULL, "
-                         "beh_id3 INTEGER NOT NULL, prod_id1 INTEGER NOT NULL, prod_id2 INTEGER NOT NULL, "
-                         "prod_id3 INTEGER NOT NULL, groesse INTEGER NOT NULL CHECK (groesse BETWEEN 0 AND 99), "
-                         "gezaehlt INTEGER NOT NULL, erwartet INTEGER NOT NULL, differenz INTEGER NOT NULL)"),
+          QStringLiteral(
+              "CREATE TABLE zam_inventur_zeile (id {ID}, inv_id1 INTEGER NOT NULL, inv_id2 INTEGER NOT NULL, "
+              "inv_id3 INTEGER NOT NULL, lo_id1 INTEGER NOT NULL, lo_id2 INTEGER NOT NULL, "
+              "lo_id3 INTEGER NOT NULL, prot_id1 INTEGER NOT NULL, prot_id2 INTEGER NOT NULL, "
+              "prot_id3 INTEGER NOT NULL, beh_id1 INTEGER NOT NULL, beh_id2 INTEGER NOT NULL, "
+              "beh_id3 INTEGER NOT NULL, prod_id1 INTEGER NOT NULL, prod_id2 INTEGER NOT NULL, "
+              "prod_id3 INTEGER NOT NULL, groesse INTEGER NOT NULL CHECK (groesse BETWEEN 0 AND 99), "
+              "gezaehlt INTEGER NOT NULL, erwartet INTEGER NOT NULL, differenz INTEGER NOT NULL)"),
           QStringLiteral("CREATE INDEX zam_inventur_zeile_inventur ON zam_inventur_zeile (inv_id1, inv_id2, inv_id3)"),
           QStringLiteral("CREATE INDEX zam_inventur_zeile_lagerort ON zam_inventur_zeile (lo_id1, lo_id2, lo_id3)")},
+         {},
+         {}},
+        // Tasks created automatically (a container filled by them prints its slip on the alternative
+        // printer): the journal rows into a container and the fulfilments of a task booking share
+        // the bracket's protocol key, which finds them. A customer-order booking records a second
+        // movement type in the journal.
+        {21,
+         QStringLiteral("Automatisch erstellte Aufgaben, zweiter Bewegungstyp im Journal"),
+         {QStringLiteral("ALTER TABLE zam_auko ADD COLUMN automatisch INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE zam_bewegung ADD COLUMN verweis_bewtyp2 INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("CREATE INDEX zam_bewegung_an ON zam_bewegung (an_id1, an_id2, an_id3)"),
+          QStringLiteral("CREATE INDEX zam_bewegung_von ON zam_bewegung (von_id1, von_id2, von_id3)"),
+          QStringLiteral("CREATE INDEX zam_aufgabe_erfuellung_prot ON zam_aufgabe_erfuellung "
+                         "(prot_id1, prot_id2, prot_id3)")},
          {},
          {}},
         // The delivery of customer orders and their papers. A document's phase (1 open, 2 delivered)

@@ -318,7 +318,7 @@ private Q_SLOTS:
         } faelle[] = {
             {CBeh2, CBeh2, CB0201, QStringLiteral("das ist er selbst oder sein Inhalt")},
             {CBeh2, CBeh6, CB0201, QStringLiteral("das ist er selbst oder sein Inhalt")},
-            {CBeh3, CVersand, CA0103, methode + QStringLiteral(".5: ANAFFuerBeahelterBuchen")},
+            {CBeh3, CVersand, CA0103, methode + QStringLiteral(".5: Behälter hat keine EBS-Verfahrens-Kombi.")},
             {CBeh6, CB0204, CBStart, methode + QStringLiteral(".4: Behaelter_VollSetzten_u_LVZDrucken")},
         };
         // BEH-0006 stands in BEH-0002 for the first two, then on the processing start.

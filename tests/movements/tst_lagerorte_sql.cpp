@@ -112,7 +112,8 @@ private Q_SLOTS:
         QCOMPARE(bf(1), bfVorher - 2);
         QCOMPARE(bf(21), 2);
         const TZAM_Zeilen journal = db.Lesen(QStringLiteral(
-            "SELECT umlagerungsart, korrekturart, von_filiale, an_filiale, menge, an_id1 FROM zam_bewegung"));
+            "SELECT umlagerungsart, korrekturart, von_filiale, an_filiale, menge, an_id1 FROM zam_bewegung "
+            "WHERE prod_id2 = 100001"));
         QCOMPARE(journal.Anzahl(), 1);
         // The journal keeps the branches as the booking named them: the warehouse with several
         // branches books from none, the owner is found by the branch stock.
