@@ -317,6 +317,8 @@ void TZAM_DemoLager::Belegdruck(TZAM_Datenbank& ADb)
     ADb.Schreiben(QStringLiteral("INSERT INTO zam_lvlz (lo_id1, lo_id2, lo_id3, verweis_art, verweis_id1, verweis_id2, "
                                  "verweis_id3, verweis_nummer, auftragstyp) VALUES (?, ?, ?, ?, 1, ?, 0, 0, 1)"),
                   {kvbs06.Id1, kvbs06.Id2, kvbs06.Id3, int(CZAM_PersArtExt_KuBe), beleg});
+}
+
 void TZAM_DemoLager::Warenbegleitscheine(TZAM_Datenbank& ADb)
 {
     const TIntTrio beh40{5, 0, 40}, beh41{5, 0, 41}, beh42{5, 0, 42}, vbs17{2, 2, 6}, a0101{1, 1, 1};
