@@ -188,31 +188,35 @@ bool TZAM_LagerBewegungEditServerSql::Beleg_Ausliefern(const TIntTrio& ABelegId,
                            "o.bereich = ? AND l.verweis_art = ? AND l.verweis_id1 = ? AND l.verweis_id2 = ? AND "
                            "l.verweis_id3 = 0 AND l.verweis_nummer = 0"),
             {ALager, int(CZAM_Bereich_KundenVBS), int(CZAM_PersArtExt_KuBe), ABelegId.Id1, ABelegId.Id2});
+        // The place drives the personalised stock (CROSS JOIN): left to itself SQLite read every
+        // reservation of the kind.
         for (const QVariantList& p : plaetze.Zeilen()) {
             const int liegt =
-                FDb.LesenWert(QStringLiteral("WITH RECURSIVE ") +
-                                  Innen(QStringLiteral("SELECT id1, id2, id3 FROM zam_lagerort WHERE id1 = ? AND "
-                                                       "id2 = ? AND id3 = ?")) +
-                                  QStringLiteral(", verweise AS (") + CBelegVerweise +
-                                  QStringLiteral(") SELECT COUNT(*) FROM zam_lvpb v JOIN innen i ON v.lo_id1 = i.id1 "
-                                                 "AND v.lo_id2 = i.id2 AND v.lo_id3 = i.id3 JOIN verweise r ON "
-                                                 "v.verweis_id1 = r.v1 AND v.verweis_id2 = r.v2 AND "
-                                                 "v.verweis_id3 = r.v3 AND v.verweis_nummer = r.nr "
-                                                 "WHERE v.verweis_art = ? AND v.menge > 0"),
-                              QVariantList{p.at(0), p.at(1), p.at(2)} + atk + QVariantList{int(CZAM_PersArtExt_KuBe)},
-                              0)
+                FDb.LesenWert(
+                       QStringLiteral("WITH RECURSIVE ") +
+                           Innen(QStringLiteral("SELECT id1, id2, id3 FROM zam_lagerort WHERE id1 = ? AND "
+                                                "id2 = ? AND id3 = ?")) +
+                           QStringLiteral(", verweise AS (") + CBelegVerweise +
+                           QStringLiteral(") SELECT COUNT(*) FROM innen i CROSS JOIN zam_lvpb v JOIN verweise r ON "
+                                          "v.verweis_id1 = r.v1 AND v.verweis_id2 = r.v2 AND "
+                                          "v.verweis_id3 = r.v3 AND v.verweis_nummer = r.nr WHERE "
+                                          "v.lo_id1 = i.id1 AND v.lo_id2 = i.id2 AND v.lo_id3 = i.id3 AND "
+                                          "v.verweis_art = ? AND v.menge > 0"),
+                       QVariantList{p.at(0), p.at(1), p.at(2)} + atk + QVariantList{int(CZAM_PersArtExt_KuBe)}, 0)
                     .toInt();
             if (liegt == 0)
                 FDb.Schreiben(QStringLiteral("DELETE FROM zam_lvlz WHERE lo_id1 = ? AND lo_id2 = ? AND lo_id3 = ?"), p);
         }
 
-        // Delivered once none of its movements stays open.
+        // Delivered once none of its movements stays open. Its references drive the order movements
+        // (CROSS JOIN): left to itself SQLite read every movement of the kind.
         const int offen =
             FDb.LesenWert(QStringLiteral("WITH verweise AS (") + CBelegVerweise +
-                              QStringLiteral(") SELECT COUNT(*) FROM zam_bnep n JOIN verweise r ON "
-                                             "n.ext_id1 = r.v1 AND n.ext_id2 = r.v2 AND n.ext_id3 = r.v3 AND "
-                                             "n.ext_nummer = r.nr WHERE n.ext_kennung = ? AND n.bewtyp = ? AND "
-                                             "n.menge - n.erhalten - n.fehlmenge > 0"),
+                              QStringLiteral(
+                                  ") SELECT COUNT(*) FROM verweise r CROSS JOIN zam_bnep n WHERE n.ext_kennung = ? AND "
+                                  "n.ext_id1 = r.v1 AND n.ext_id2 = r.v2 AND n.ext_id3 = r.v3 AND "
+                                  "n.ext_nummer = r.nr AND n.bewtyp = ? AND "
+                                  "n.menge - n.erhalten - n.fehlmenge > 0"),
                           atk + QVariantList{int(CZAM_PersArtExt_KuBe), CBewTypKunde}, 0)
                 .toInt();
         lieferung.Geliefert = offen == 0;
