@@ -2,6 +2,7 @@
 // reference finds the document's open container for a process combination (with the container
 // holding it), a container goes to one document and one combination only, the order type
 // follows the warehouses, and the reservation document is printed only when the site asks.
+#include "TZAM_TestPdf.h"
 #include "Glob_WWSServerFactoryClass.h"
 #include "TDM_Torvik.h"
 #include "TLVLZMani.h"
@@ -26,15 +27,6 @@ const TIntTrio CLogo{1, 1, 1}, CNameNummer{1, 1, 2}, CKeine{1, 1, 3};
 TZAM_PersArt_ExtVerweis Position(int ABelegNr)
 {
     return TZAM_PersArt_ExtVerweis::Construct(CZAM_PersArtExt_KuBe, TIntTrio(1, ABelegNr, 0), 1);
-}
-
-QString PdfText(const QString& ADatei)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ADatei, QStringLiteral("-")});
-    p.waitForFinished();
-    // Ligatures of the font (ﬁ) read as their letters.
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
 }
 
 } // namespace

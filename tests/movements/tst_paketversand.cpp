@@ -2,6 +2,7 @@
 // the main menu, booked with its slip and shipping papers; a product another program holds, an
 // inconsistent product, a missing printer and a source without branch book nothing and keep the
 // list; an emptied source; the last task of a run hands its container over or prints its slip.
+#include "TZAM_TestPdf.h"
 #include "TDM_Torvik.h"
 #include "TQIV_ScanFeld.h"
 #include "TState_Aufgabe.h"
@@ -32,14 +33,6 @@ namespace {
 const TIntTrio CBeh1{5, 0, 1}, CPaket1{5, 0, 13}, CPaket2{5, 0, 14}, CVbs14a{2, 2, 2}, CVbs14b{2, 2, 3};
 const TInt32Trio CFlasche{1, 100006, 0}, CJacke{1, 100011, 0};
 using L = TZAM_TestLager;
-
-QString PdfText(const QString& ADatei)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ADatei, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The documents of a customer order on the demo site: the order of a customer staging place
 // listed, loaded, delivered and printed (read back from the PDF files); an order picked only in
 // part stays open; a delivery that fails prints nothing; the print-state flag.
+#include "TZAM_TestPdf.h"
 #include "TBedarfeDataModule.h"
 #include "TDM_Torvik.h"
 #include "TLVLZMani.h"
@@ -23,14 +24,6 @@ namespace {
 const TIntTrio CKvbs05{2, 4, 5}, CKvbs06{2, 4, 6}, CBeh8{5, 0, 8}, CA0101{1, 1, 1}, CBeleg6010{1, 6010, 0};
 const TIntPair CMitarbeiter{1, 1001};
 using L = TZAM_TestLager;
-
-QString PdfText(const QString& ADatei)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ADatei, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 // Goods slips: a container's list booked onto transport, stored and printed; the printer seam.
+#include "TZAM_TestPdf.h"
 #include "Glob_WWSServerFactoryClass.h"
 #include "IZAM_Druck.h"
 #include "IZAM_ListDruckEditServer.h"
@@ -15,18 +16,6 @@
 
 #include <QProcess>
 #include <QTest>
-
-namespace {
-
-QString PdfText(const QString& ADatei)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ADatei, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
-}
-
-} // namespace
 
 class TestListDruck : public QObject
 {

@@ -7,12 +7,12 @@
 #include "TZAM_InfoMeldungListe.h"
 #include "TZAM_TestArtikel.h"
 #include "TZAM_TestLager.h"
+#include "TZAM_TestPdf.h"
 #include "TZAM_TestUmgebung.h"
 #include "TdmBeli.h"
 #include "Tfrmnachdruckwbs.h"
 #include "ZAMBestandsarten.h"
 
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -70,10 +70,7 @@ private slots:
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("btnDrucken")), Qt::LeftButton);
         const QString datei =
             db.LesenWert(QStringLiteral("SELECT datei FROM zam_druckauftrag ORDER BY id DESC LIMIT 1")).toString();
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), datei, QStringLiteral("-")});
-        p.waitForFinished();
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QString text = PdfText(datei);
         for (const QString& teil : {QStringLiteral("Nachdruck"), TdmBeli::WBSBarcode(behaelter)})
             QVERIFY2(text.contains(teil), qPrintable(text));
         QCOMPARE(TZAM_TestLager::Stand(db), stand);
