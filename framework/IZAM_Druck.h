@@ -20,6 +20,8 @@ inline const TInfoKoord CZAM_Info_Lager_EtikettVorlageFehlt{"LAGER", 1015};
 
 // The printer name that always writes a PDF file into the output folder.
 inline const QString CZAM_Drucker_PDF = QStringLiteral("PDF");
+// The printer name of the options that switches a print off.
+inline const QString CZAM_Drucker_NichtDrucken = QStringLiteral("*** nicht drucken ***");
 
 // A stored label layout (zam_etikett_layout).
 struct TZAM_EtikettLayout

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IZAM_Druck.h"
 #include "TQIV_Optionen_OBMDE.h"
 
 #include <QList>
@@ -23,7 +24,7 @@ class QWidget;
 class TQIV_OptionenSeiten
 {
 public:
-    static inline const QString CNichtDrucken = QStringLiteral("*** nicht drucken ***");
+    static inline const QString CNichtDrucken = CZAM_Drucker_NichtDrucken;
     // The largest number the urgent-request fields take.
     static constexpr int CMaxSekunden = 999;
 

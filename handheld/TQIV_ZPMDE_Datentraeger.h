@@ -10,6 +10,7 @@
 #include "TQIV_WEPlus_DatenCache.h"
 #include "TVTVRListModel.h"
 #include "TZAM_Aufgaben_Suchkriterien.h"
+#include "TZAM_Gitterbox_Filialzuordnung.h"
 #include "TZAM_Intv100_Sortiment_MeMitProduktId.h"
 #include "TZAM_Lagerbewegung_Modus.h"
 #include "TZAM_Lagerort_Info.h"
@@ -128,7 +129,16 @@ struct TQIV_ZPMDE_Datentraeger
     struct
     {
         bool ZuordnenVerboten = false;
+        TIntTrio ExternBehaelter; // ticked when the container choice of the goods slip opens
     } KommBehWahl;
+
+    // The goods-slip print: the branch chosen and the warehouse's containers and staging places
+    // with their branch assignment.
+    struct
+    {
+        qint16 ZileFiliale = -1;
+        TZAM_Gitterbox_Filialzuordnung_Array Behaelter_Filialzuordnungen;
+    } WBS;
 
     struct
     {

@@ -3,6 +3,8 @@
 #include "EZAM_Exception.h"
 #include "IZAM_GPListenServer.h"
 #include "TDM_Torvik.h"
+#include "TQIV_StateFilialauswahl.h"
+#include "TQIV_StateWBS_Beleg_Druck.h"
 #include "TQIV_State_WEPlus_ScanSatzSuche.h"
 #include "TState_Behaelter_Umbuchen_BehaelterScan.h"
 #include "TState_EingangsBelegWahl.h"
@@ -52,8 +54,8 @@ const QList<TQIV_MenueEintrag>& TState_Menue::Menuetabelle()
         {CZPMDEM_UmlagHL, QStringLiteral("Verkaufsraumanforderungen"), StateKlasse<TState_HLAnfoGrund>()},
         {CZPMDEM_Einlagerung, QStringLiteral("Einlagerung, WE && WBS"), StateKlasse<TState_EingangsBelegWahl>()},
         {CZPMDEM_Inventur, QStringLiteral("Inventur/Inbetriebnahme"), StateKlasse<TState_Inventur>()},
-        {CZPMDEM_WBSDruck, QStringLiteral("Druck Warenbegleitschein"), nullptr},
-        {CZPMDEM_WBSoBelegDruck, QStringLiteral("Druck WBS/Belege"), nullptr},
+        {CZPMDEM_WBSDruck, QStringLiteral("Druck Warenbegleitschein"), StateKlasse<TQIV_StateFilialauswahl>()},
+        {CZPMDEM_WBSoBelegDruck, QStringLiteral("Druck WBS/Belege"), StateKlasse<TQIV_StateWBS_Beleg_Druck>()},
         {CZPMDEM_Lagerinfo, QStringLiteral("Lagerinfo"), nullptr},
         {CZPMDEM_Wareneingang, QStringLiteral("Wareneingang"), StateKlasse<TState_Wareneingang>()},
         {CZPMDEM_WEPLUS, QStringLiteral("Wareneingang PLUS"), StateKlasse<TQIV_State_WEPlus_ScanSatzSuche>()},

@@ -398,6 +398,17 @@ public:
     TZAM_BelegLadenOptionen BelegLadenOptions_4_Druck() const;
     // The customer-order document with those options; false (registered) when it cannot be loaded.
     bool BelegZumDruckLaden(TZAM_Beleg& ABeleg, const TIntTrio& ABelegId);
+    // Delivers and prints the order ABeleg, outside any booking bracket. A container with a chain
+    // (not abkKeine) has its content booked first (Bewegung_4_LOInhalt_Buchen; a refusal ends
+    // here and the container keeps its assignment); then the documents of every position group
+    // (once for a document without positions) through TBedarfeDataModule::BelegeErzeugenUDrucken,
+    // the invoice and the return slips off when their printer is "*** nicht drucken ***"; then
+    // the container's assignment is removed, its key emptied and the chain set to abkKeine.
+    // True when every step succeeded; ANichtOK names the steps that failed ("Bewegungen",
+    // "Rechnung", "Versandpapiere", "Rücksende-Versandpapiere", "Retourenscheine", joined by ", ").
+    bool BelegeDrucken(QString& ANichtOK, TIntTrio& ABehaelter, TQIV_ArtBewKette& AKette, const TZAM_Beleg& ABeleg,
+                       const QString& ADruckerARE, bool AVPDrucken, bool ARuecksendeVPDrucken,
+                       const QString& ADruckerRetScheine);
 
     // Goods slips (shipping/TDM_Torvik_Warenbegleitschein.cpp). Failures are registered under
     // "TDM_Torvik." and the name and answer false.

@@ -21,7 +21,8 @@
 
 namespace {
 
-const TIntTrio CKvbs05{2, 4, 5}, CKvbs06{2, 4, 6}, CBeh8{5, 0, 8}, CA0101{1, 1, 1}, CBeleg6010{1, 6010, 0};
+const TIntTrio CKvbs05{2, 4, 5}, CKvbs06{2, 4, 6}, CBeh8{5, 0, 8}, CBeh42{5, 0, 42}, CA0101{1, 1, 1},
+    CBeleg6010{1, 6010, 0};
 const TIntPair CMitarbeiter{1, 1001};
 using L = TZAM_TestLager;
 
@@ -267,6 +268,44 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Summe")) &&
                      text.contains(zam_ZahlText(double(summe) / 100.0, 2) + QStringLiteral(" EUR")),
                  qPrintable(text));
+    }
+
+    // The data module's print: a chain refused in a warehouse of four branches ends before anything
+    // is booked or printed and the container keeps its assignment; without a chain the papers
+    // print ("*** nicht drucken ***" switches invoice and return slips off) and the container is
+    // let go.
+    void belegeDrucken_data() { ZAM_MotorenDaten(); }
+    void belegeDrucken()
+    {
+        ZAM_MOTOR(m);
+        Starten(m);
+        FDM->SetAktLager(1);
+        TZAM_Beleg beleg;
+        QVERIFY(FDM->BelegZumDruckLaden(beleg, CBeleg6010));
+        const QString filiale = QStringLiteral("SELECT filiale FROM zam_behaelter WHERE id1 = 5 AND id3 = 42");
+        const QString aus = QStringLiteral("*** nicht drucken ***");
+        TIntTrio behaelter = CBeh42;
+        TQIV_ArtBewKette kette = TQIV_ArtBewKette::abkANAF;
+        QString nichtOK;
+        const auto vorher = Stand();
+        QVERIFY(!FDM->BelegeDrucken(nichtOK, behaelter, kette, beleg, aus, true, true, aus));
+        QCOMPARE(nichtOK, QStringLiteral("Bewegungen"));
+        QCOMPARE(Stand(), vorher);
+        QCOMPARE(behaelter, CBeh42);
+        QVERIFY(kette == TQIV_ArtBewKette::abkANAF);
+        QCOMPARE(Zahl(filiale), 12);
+
+        kette = TQIV_ArtBewKette::abkKeine;
+        QVERIFY(FDM->BelegeDrucken(nichtOK, behaelter, kette, beleg, aus, true, false, aus));
+        QVERIFY2(nichtOK.isEmpty(), qPrintable(nichtOK));
+        QVERIFY(behaelter.IsNull());
+        QCOMPARE(Zahl(filiale), -1);
+        QVERIFY(!ZAMProgramm().DruckStatus());
+        QVERIFY(FDruckStatusImmer);
+        QCOMPARE(Zahl(QStringLiteral("SELECT phase FROM zam_atk WHERE id1 = 1 AND id2 = 6010")), 2);
+        for (const auto& [art, anzahl] : {std::pair{"VersPap-6010", 1}, {"ARE-6010", 0}, {"RetSchein-6010", 0},
+                                          {"RueckVersPap-6010", 0}})
+            QCOMPARE(Dateien(QString::fromLatin1(art)).size(), anzahl);
     }
 
     // Nothing is booked or printed when the delivery is refused (branch 1's stock of a piece was

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "TAbstractVRListState.h"
+
+// The goods-slip print's container choice: the containers and staging places of the chosen branch,
+// one of them ticked at a time; "Buchen" prints its slip.
+class TQIV_StateKommBehWahl : public TAbstractVRListState
+{
+public:
+    static constexpr const char* CKlassenName = "TQIV_StateKommBehWahl";
+    using TAbstractVRListState::TAbstractVRListState;
+
+    void StateAnfangVariablenClear() override;
+    void StateAnfangMaskeMalen() override;
+    void ButtonsSchalten_Speziell() override;
+    QString Caption_Get() override;
+    QString FussTip(bool& ALang) override;
+    bool NeedCheckSupport() override { return true; }
+    void vtVRListColumnNodeClick(int ACol, const TVTVRKnoten& ANode) override;
+    void btnBuchenClick() override;
+    void btnZurueckClick() override;
+
+private:
+    // The ticked row (-1: none): a tap on the check box toggles it in the list before the click
+    // arrives, so the tick is kept here and drawn from here.
+    int FAngekreuzt = -1;
+    void KreuzeZeigen();
+};
