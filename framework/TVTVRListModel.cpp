@@ -194,7 +194,7 @@ Qt::ItemFlags TVTVRListModel::flags(const QModelIndex& AIndex) const
     if (!AIndex.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (FCheckSupport && AIndex.column() == FHauptspalte)
+    if (FCheckSupport && FHakenBedienbar && AIndex.column() == FHauptspalte)
         f |= Qt::ItemIsUserCheckable;
     return f;
 }

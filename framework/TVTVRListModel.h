@@ -53,6 +53,8 @@ public:
     // The main column carries the check box.
     void CheckSupport_Set(bool AAn);
     bool CheckSupport_Get() const { return FCheckSupport; }
+    // Off: the boxes only show the ticks the program sets; a tap on the box is a tap on the row.
+    void HakenBedienbar_Set(bool AAn) { FHakenBedienbar = AAn; }
     void Hauptspalte_Set(int ACol);
     int Hauptspalte_Get() const { return FHauptspalte; }
     void Hintergrund_Set(TVTVRHintergrund AHintergrund);
@@ -91,6 +93,7 @@ private:
     QHash<const TVRList*, TEltern> FEltern; // child list -> its row
     QSet<TZeilenSchluessel> FChecked;
     bool FCheckSupport = false;
+    bool FHakenBedienbar = true;
     int FHauptspalte = 0;
     TVTVRHintergrund FHintergrund;
 };

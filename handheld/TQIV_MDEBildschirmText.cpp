@@ -50,6 +50,12 @@ void Liste(TfrmMDE* AMaske, TVTVRList* AListe, QStringList& AZeilen, bool AMitNa
                                                   sichtfeld))
             return;
         QStringList zellen;
+        // A list with check boxes shows each row's tick first.
+        const QVariant haken =
+            AListe->Model_Get()->Index_4_Knoten(AKnoten, AListe->Hauptspalte_Get()).data(Qt::CheckStateRole);
+        const QString mark = !haken.isValid()                  ? QString()
+                             : haken.toInt() == Qt::Checked ? QStringLiteral("[x] ")
+                                                            : QStringLiteral("[ ] ");
         for (int s = 0; s < AEbene.GetColumnCount(); ++s)
             if (AEbene.GetColumn(s).Visible)
                 zellen << AEbene.GetCellValueAsString(AZeile, s);
@@ -58,7 +64,7 @@ void Liste(TfrmMDE* AMaske, TVTVRList* AListe, QStringList& AZeilen, bool AMitNa
         const TQIV_ZeilenArt art = state ? state->ZeilenArt(AEbene, AZeile, AZeile, zaehler) : zaNormal;
         const QString zusatz = state ? state->ZeilenZusatz(AEbene, AZeile) : QString();
         AZeilen << QStringLiteral("%1Zeile (%2): %3%4")
-                       .arg(AEinzug, Art(art), zellen.join(QStringLiteral(" | ")),
+                       .arg(AEinzug, Art(art), mark + zellen.join(QStringLiteral(" | ")),
                             zusatz.isEmpty() ? QString() : QStringLiteral(" [") + zusatz + u']');
     };
     int anzahl = 0;

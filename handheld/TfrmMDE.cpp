@@ -163,7 +163,7 @@ void TfrmMDE::ChangeState(const TStateKlasse* AStateKlasse)
             f.setPointSize(12);
             btnmButtons->setFont(f);
             for (TVTVRList* l : {vtVRList, vtVRListOben, vtVRListUnten})
-                l->Model_Get()->CheckSupport_Set(FAktState->NeedCheckSupport());
+                l->OptionSetzen(CVTVRList_CheckSupport, FAktState->NeedCheckSupport()); // kept by later option changes
             FAktState->StateAnfang();
             if (FOptionen.Fenster.AutomPositionsKorrektur)
                 FormPositionieren(false);

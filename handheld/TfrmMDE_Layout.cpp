@@ -176,6 +176,8 @@ void TfrmMDE::LayoutErstellen()
     liste->setContentsMargins(0, 0, 0, 0);
     vtVRList = new TVTVRList(pnlVRList);
     vtVRList->setObjectName(QStringLiteral("vtVRList"));
+    // A state with ticks keeps them itself: a tap on the row, box or not, reaches the state.
+    vtVRList->Model_Get()->HakenBedienbar_Set(false);
     liste->addWidget(vtVRList, 1);
     auto* listenKnoepfe = new QHBoxLayout;
     for (const auto& [name, text] :

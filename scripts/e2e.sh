@@ -12,7 +12,8 @@
 # database after the run, each line an SQL query, a tab and the answer sqlite3 must print (rows
 # joined by "|" within and ";" between them; the lock database is attached as "sperren"); a line
 # "DATEIEN pattern" instead of a query checks how many files of the program's data folder match
-# the pattern (for instance "DATEIEN Druck/Etikett_*.pdf", the printed PDF files).
+# the pattern (for instance "DATEIEN Druck/Etikett_*.pdf", the printed PDF files); a line
+# "PDFTEXT pattern", a tab and a text checks that one of the matching PDF files shows the text.
 set -uo pipefail
 PROGRAMM="$1"
 SKRIPT="$2"
@@ -69,6 +70,12 @@ if [ -f "$PRUEFUNG" ] && [ "$CODE" -eq 0 ]; then
         case "$ABFRAGE" in ''|'#'*) continue ;; esac
         if [[ "$ABFRAGE" == DATEIEN\ * ]]; then
             IST="$(cd "$(dirname "$DEMO")" && compgen -G "${ABFRAGE#DATEIEN }" | wc -l)"
+        elif [[ "$ABFRAGE" == PDFTEXT\ * ]]; then
+            # The answer is a text one of the matching PDF files must contain.
+            IST="(nicht gefunden)"
+            while read -r DATEI; do
+                pdftotext -layout "$DATEI" - 2>/dev/null | grep -qF -- "$ANTWORT" && IST="$ANTWORT"
+            done < <(cd "$(dirname "$DEMO")" && compgen -G "${ABFRAGE#PDFTEXT }" | sed "s|^|$(dirname "$DEMO")/|")
         else
             IST="$(sqlite3 -cmd "ATTACH '$DEMO.sperren' AS sperren" "$DEMO" "$ABFRAGE" 2>&1 | paste -sd ';' -)"
         fi

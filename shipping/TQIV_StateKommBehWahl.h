@@ -21,8 +21,7 @@ public:
     void btnZurueckClick() override;
 
 private:
-    // The ticked row (-1: none): a tap on the check box toggles it in the list before the click
-    // arrives, so the tick is kept here and drawn from here.
+    // The ticked row (-1: none), drawn into the list's boxes.
     int FAngekreuzt = -1;
     void KreuzeZeigen();
 };

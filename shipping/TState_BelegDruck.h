@@ -15,6 +15,8 @@ public:
     void ButtonsSchalten_Speziell() override;
     QString Caption_Get() override { return QStringLiteral("Druck Beleg"); }
     QString FussTip(bool& ALang) override;
+    // A tap only focuses the row.
+    void vtVRListColumnNodeClick(int, const TVTVRKnoten&) override {}
     void btnBuchenClick() override;
     void btnZurueckClick() override;
 };
