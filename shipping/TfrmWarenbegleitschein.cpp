@@ -66,6 +66,8 @@ TfrmWarenbegleitschein::TfrmWarenbegleitschein()
     o.KopfSchriftgroesse = 10;
     o.ListSchriftgroesse = 12;
     FvtBehaelterliste->Optionen_Set(o);
+    // Only the ticks count: a tapped row is not highlighted besides.
+    FvtBehaelterliste->setSelectionMode(QAbstractItemView::NoSelection);
     FvtBehaelterliste->Model_Get()->CheckedFarbe_Set(ZAMFarbe(CZAMFarbe_Blau));
     layout->addWidget(FvtBehaelterliste, 1);
     connect(FvtBehaelterliste, &QAbstractItemView::pressed, this, &TfrmWarenbegleitschein::vtBehaelterlisteGedrueckt);
@@ -120,6 +122,9 @@ TVRList& TfrmWarenbegleitschein::Behaelterliste_GoC()
     if (!FBehaelterliste) {
         FBehaelterliste = std::make_unique<TVRList>();
         WBSBehaelterListe_SpaltenAnlegen(*FBehaelterliste);
+        // The terminal's list is wide and read from a step away.
+        FBehaelterliste->SetColumnWidth(cwbLagerort, 300);
+        FBehaelterliste->SetColumnWidth(cwbArtikelanzahl, 140);
     }
     return *FBehaelterliste;
 }

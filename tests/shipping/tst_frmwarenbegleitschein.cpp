@@ -93,7 +93,7 @@ private Q_SLOTS:
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
                           v->visualRect(v->Model_Get()->Index_4_Knoten({0, -1}, cwbArtikelanzahl)).center());
         Klick(QStringLiteral("btnSelektionUmkehren"));
-        QCOMPARE(Zeilen(), QStringList({"[ ] BEH0001 | 2 [gewählt]", "[x] BEH0040 | 2 [#0000ff]"}));
+        QCOMPARE(Zeilen(), QStringList({"[ ] BEH0001 | 2", "[x] BEH0040 | 2 [#0000ff]"}));
 
         ZAM_Taste(FForm.get(), Qt::Key_F5);
         QCOMPARE(ZAMInfo().GezeigteMeldungenHolen(), QStringList());
