@@ -96,6 +96,13 @@ void TVTVRListModel::Hintergrund_Set(TVTVRHintergrund AHintergrund)
         Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::BackgroundRole});
 }
 
+void TVTVRListModel::CheckedFarbe_Set(const QColor& AFarbe)
+{
+    FCheckedFarbe = AFarbe;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::ForegroundRole});
+}
+
 bool TVTVRListModel::Checked_Get(const QModelIndex& AIndex) const
 {
     return Gueltig(AIndex) && FChecked.contains({Liste_4_Index(AIndex), AIndex.row()});
@@ -112,6 +119,10 @@ void TVTVRListModel::Checked_Set(const QModelIndex& AIndex, bool AChecked)
         FChecked.remove(k);
     const QModelIndex i = index(AIndex.row(), FHauptspalte, AIndex.parent());
     Q_EMIT dataChanged(i, i, {Qt::CheckStateRole});
+    // The tick colours the whole row.
+    if (FCheckedFarbe.isValid())
+        Q_EMIT dataChanged(index(AIndex.row(), 0, AIndex.parent()),
+                           index(AIndex.row(), columnCount() - 1, AIndex.parent()), {Qt::ForegroundRole});
 }
 
 QList<TVTVRKnoten> TVTVRListModel::CheckedKnoten_Get() const
@@ -170,6 +181,10 @@ QVariant TVTVRListModel::data(const QModelIndex& AIndex, int ARole) const
             if (c.isValid())
                 return QBrush(c);
         }
+        return {};
+    case Qt::ForegroundRole:
+        if (FCheckSupport && FCheckedFarbe.isValid() && Checked_Get(AIndex))
+            return QBrush(FCheckedFarbe);
         return {};
     case Qt::CheckStateRole:
         if (FCheckSupport && AIndex.column() == FHauptspalte)

@@ -58,6 +58,8 @@ public:
     void Hauptspalte_Set(int ACol);
     int Hauptspalte_Get() const { return FHauptspalte; }
     void Hintergrund_Set(TVTVRHintergrund AHintergrund);
+    // Text colour of ticked rows, every column; an invalid colour keeps the view's own.
+    void CheckedFarbe_Set(const QColor& AFarbe);
     bool Checked_Get(const QModelIndex& AIndex) const;
     // From code: no CheckUmgeschaltet.
     void Checked_Set(const QModelIndex& AIndex, bool AChecked);
@@ -96,4 +98,5 @@ private:
     bool FHakenBedienbar = true;
     int FHauptspalte = 0;
     TVTVRHintergrund FHintergrund;
+    QColor FCheckedFarbe;
 };

@@ -3,6 +3,7 @@
 #include "TZAM_BildschirmText.h"
 #include "TZAM_SkriptSichtbar.h"
 
+#include <QBrush>
 #include <QHeaderView>
 #include <QListView>
 #include <QTableView>
@@ -108,7 +109,12 @@ void Ebene(TListe& AListe, const QModelIndex& AEltern, const QString& AEinzug)
                 zellen.append(Zelle(i));
                 gewaehlt = gewaehlt || (auswahl && auswahl->isSelected(i));
             }
-            if (!AListe.Zeile(gezeigt, zellen.join(QStringLiteral(" | ")), gewaehlt, AEinzug)) {
+            // A row the program coloured (a ticked row in blue) says so, as a coloured button does.
+            const QVariant farbe = gezeigt.data(Qt::ForegroundRole);
+            const QString mark = farbe.canConvert<QBrush>()
+                                     ? QStringLiteral(" [%1]").arg(farbe.value<QBrush>().color().name())
+                                     : QString();
+            if (!AListe.Zeile(gezeigt, zellen.join(QStringLiteral(" | ")) + mark, gewaehlt, AEinzug)) {
                 AListe.Ende = true;
                 break;
             }

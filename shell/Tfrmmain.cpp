@@ -9,6 +9,7 @@
 #include "TfrmInbetriebnahme.h"
 #include "TfrmMDE.h"
 #include "TfrmOptionen.h"
+#include "TfrmWarenbegleitschein.h"
 #include "Tfrmlpzuzaehlen.h"
 #include "ZAMFarben.h"
 #include "ZAMFehler.h"
@@ -245,8 +246,10 @@ void Tfrmmain::tbtnArtikelsucheClick()
 
 void Tfrmmain::btnDruckenClick()
 {
-    Funktion("Tfrmmain.btnDruckenClick", {}, false, false, []() -> bool {
-        NichtImplementiert("Tfrmmain.btnDruckenClick", QStringLiteral("TfrmWarenbegleitschein"));
+    Funktion("Tfrmmain.btnDruckenClick", {}, false, false, [] {
+        TfrmWarenbegleitschein form;
+        form.exec();
+        return false;
     });
 }
 
