@@ -45,15 +45,15 @@ void TState_BelegDruck::btnBuchenClick()
             Warnung_Anzeigen();
             return;
         }
+        // An order that cannot be loaded gets the problem text too (it speaks of the documents).
         TZAM_Beleg beleg;
-        if (!DM_Torvik->BelegZumDruckLaden(
-                beleg, FMaske->vtVRList->GetCellValueAsIntTrio(zeile, CQIV_KuBeVBSListe_BelegId)))
-            return;
         const auto& o = FMaske->FOptionen.Belegdruck;
         QString nichtOK;
         TIntTrio behaelter;
         TQIV_ArtBewKette kette = TQIV_ArtBewKette::abkKeine;
-        if (DM_Torvik->BelegeDrucken(nichtOK, behaelter, kette, beleg, o.DruckerARE, o.VPDrucken,
+        if (DM_Torvik->BelegZumDruckLaden(beleg,
+                                          FMaske->vtVRList->GetCellValueAsIntTrio(zeile, CQIV_KuBeVBSListe_BelegId)) &&
+            DM_Torvik->BelegeDrucken(nichtOK, behaelter, kette, beleg, o.DruckerARE, o.VPDrucken,
                                      o.RuecksendeVPDrucken, o.DruckerRetScheine) &&
             nichtOK.isEmpty()) {
             StateAnfangMaskeMalen();

@@ -1,7 +1,6 @@
 // The documents of a customer order on the demo site: the order of a customer staging place
 // listed, loaded, delivered and printed (read back from the PDF files); an order picked only in
 // part stays open; a delivery that fails prints nothing; the print-state flag.
-#include "TZAM_TestPdf.h"
 #include "TBedarfeDataModule.h"
 #include "TDM_Torvik.h"
 #include "TLVLZMani.h"
@@ -9,6 +8,7 @@
 #include "TZAM_Datenbank.h"
 #include "TZAM_DruckZiel.h"
 #include "TZAM_TestLager.h"
+#include "TZAM_TestPdf.h"
 #include "TZAM_TestUmgebung.h"
 #include "ZAMGlobal.h"
 #include "ZAMKuBeVBSListeSpalten.h"
@@ -86,6 +86,39 @@ class TestBelegdruck : public QObject
             s.insert(QString::fromLatin1(sql), z.Wert(0, 0).toLongLong() * 100000 + z.Wert(0, 1).toLongLong());
         }
         return s;
+    }
+    // A customer order of customer 4-502 without positions yet.
+    void Auftrag(int ANr)
+    {
+        Db().Schreiben(QStringLiteral("INSERT INTO zam_atk (id1, id2, belegnr, glaeubiger1, glaeubiger2) "
+                                      "VALUES (1, ?, ?, 4, 502)"),
+                       {ANr, QString::number(ANr)});
+    }
+    // Position ANr of the order in position group AGruppe with its order movement, AErhalten of
+    // AMenge pieces fulfilled.
+    void Position(int ABeleg, int AGruppe, int ANr, const TInt32Trio& AProdukt, int AGroesse, int AMenge, int AErhalten,
+                  qint64 ACent)
+    {
+        Db().Schreiben(
+            QStringLiteral("INSERT INTO zam_atpk (pos_id1, pos_id2, pos_id3, pos_id4, atk_id1, atk_id2, "
+                           "prod_id1, prod_id2, prod_id3, groesse, menge, preis_cent) VALUES (1, ?, ?, ?, "
+                           "1, ?, ?, ?, ?, ?, ?, ?)"),
+            {ABeleg, AGruppe, ANr, ABeleg, AProdukt.Id1, AProdukt.Id2, AProdukt.Id3, AGroesse, AMenge, ACent});
+        Db().Schreiben(QStringLiteral("INSERT INTO zam_bnep (bne_id1, bne_id2, bne_id3, bne_typ, ext_kennung, "
+                                      "ext_id1, ext_id2, ext_id3, ext_nummer, menge, bewtyp, erhalten) "
+                                      "VALUES (2, 2, 20, 75, 1, 1, ?, ?, ?, ?, 24, ?)"),
+                       {ABeleg, AGruppe, ANr, AMenge, AErhalten});
+    }
+    // AMenge pieces owned by branch AFiliale on the place, reserved for position ANr of group AGruppe.
+    void Reservieren(int ABeleg, int AGruppe, int ANr, const TIntTrio& AOrt, const TInt32Trio& AProdukt, int AGroesse,
+                     int AMenge, int AFiliale)
+    {
+        L::Bestand(Db(), AOrt, AProdukt, AGroesse, 1, AMenge, AFiliale);
+        Db().Schreiben(QStringLiteral("INSERT INTO zam_lvpb (lo_id1, lo_id2, lo_id3, prod_id1, prod_id2, prod_id3, "
+                                      "groesse, verweis_art, verweis_id1, verweis_id2, verweis_id3, verweis_nummer, "
+                                      "filiale, menge) VALUES (?, ?, ?, ?, ?, ?, ?, 1, 1, ?, ?, ?, ?, ?)"),
+                       {AOrt.Id1, AOrt.Id2, AOrt.Id3, AProdukt.Id1, AProdukt.Id2, AProdukt.Id3, AGroesse, ABeleg,
+                        AGruppe, ANr, AFiliale, AMenge});
     }
     bool Gelistet(const QString& ABelegNr)
     {
@@ -207,39 +240,12 @@ private slots:
         ZAM_MOTOR(m);
         Starten(m);
         const TInt32Trio schuh{1, 100001, 0}, ball{1, 100005, 0};
-        Db().Schreiben(QStringLiteral("INSERT INTO zam_atk (id1, id2, belegnr, glaeubiger1, glaeubiger2) "
-                                      "VALUES (1, 6020, '6020', 4, 502)"));
-        const struct
-        {
-            int Nr;
-            TInt32Trio Produkt;
-            int Groesse, Menge;
-            TIntTrio Ort;
-            int Gepickt;
-            qint64 Cent;
-        } positionen[] = {{1, schuh, 4, 2, CBeh8, 1, 8999}, {2, ball, 1, 1, CKvbs05, 1, 2499}};
-        for (const auto& p : positionen) {
-            Db().Schreiben(QStringLiteral("INSERT INTO zam_atpk (pos_id1, pos_id2, pos_id3, pos_id4, atk_id1, atk_id2, "
-                                          "prod_id1, prod_id2, prod_id3, groesse, menge, preis_cent) VALUES (1, 6020, "
-                                          "0, ?, 1, 6020, ?, ?, ?, ?, ?, ?)"),
-                           {p.Nr, p.Produkt.Id1, p.Produkt.Id2, p.Produkt.Id3, p.Groesse, p.Menge, p.Cent});
-            Db().Schreiben(QStringLiteral("INSERT INTO zam_bnep (bne_id1, bne_id2, bne_id3, bne_typ, ext_kennung, "
-                                          "ext_id1, ext_id2, ext_id3, ext_nummer, menge, bewtyp, erhalten) "
-                                          "VALUES (2, 2, 20, 75, 1, 1, 6020, 0, ?, ?, 24, ?)"),
-                           {p.Nr, p.Menge, p.Ort == CBeh8 ? 1 : 0});
-            const auto reservieren = [&](const TIntTrio& AOrt, int AMenge) {
-                L::Bestand(Db(), AOrt, p.Produkt, p.Groesse, 1, AMenge, 1);
-                Db().Schreiben(QStringLiteral("INSERT INTO zam_lvpb (lo_id1, lo_id2, lo_id3, prod_id1, prod_id2, "
-                                              "prod_id3, groesse, verweis_art, verweis_id1, verweis_id2, verweis_id3, "
-                                              "verweis_nummer, filiale, menge) VALUES (?, ?, ?, ?, ?, ?, ?, 1, 1, "
-                                              "6020, 0, ?, 1, ?)"),
-                               {AOrt.Id1, AOrt.Id2, AOrt.Id3, p.Produkt.Id1, p.Produkt.Id2, p.Produkt.Id3, p.Groesse,
-                                p.Nr, AMenge});
-            };
-            reservieren(p.Ort, p.Gepickt);
-            if (p.Menge > p.Gepickt)
-                reservieren(CA0101, p.Menge - p.Gepickt);
-        }
+        Auftrag(6020);
+        Position(6020, 0, 1, schuh, 4, 2, 1, 8999);
+        Reservieren(6020, 0, 1, CBeh8, schuh, 4, 1, 1);
+        Reservieren(6020, 0, 1, CA0101, schuh, 4, 1, 1);
+        Position(6020, 0, 2, ball, 1, 1, 0, 2499);
+        Reservieren(6020, 0, 2, CKvbs05, ball, 1, 1, 1);
         Db().Schreiben(QStringLiteral("INSERT INTO zam_lvlz (lo_id1, lo_id2, lo_id3, verweis_art, verweis_id1, "
                                       "verweis_id2, verweis_id3, verweis_nummer, auftragstyp) "
                                       "VALUES (2, 4, 5, 1, 1, 6020, 0, 0, 1)"));
@@ -303,9 +309,53 @@ private slots:
         QVERIFY(!ZAMProgramm().DruckStatus());
         QVERIFY(FDruckStatusImmer);
         QCOMPARE(Zahl(QStringLiteral("SELECT phase FROM zam_atk WHERE id1 = 1 AND id2 = 6010")), 2);
-        for (const auto& [art, anzahl] : {std::pair{"VersPap-6010", 1}, {"ARE-6010", 0}, {"RetSchein-6010", 0},
-                                          {"RueckVersPap-6010", 0}})
+        for (const auto& [art, anzahl] :
+             {std::pair{"VersPap-6010", 1}, {"ARE-6010", 0}, {"RetSchein-6010", 0}, {"RueckVersPap-6010", 0}})
             QCOMPARE(Dateien(QString::fromLatin1(art)).size(), anzahl);
+    }
+
+    // Warehouse 2 (one branch, 30): the container's chain fulfils its pieces' movements before the
+    // delivery; position 1's second piece is not picked yet (its movement stays open, the order is
+    // not delivered); group 2's piece cannot leave (branch 30 owns none of it any more), so the
+    // answer is false although group 1 was delivered and printed, and the container is let go.
+    void ketteUndZweiteGruppe_data() { ZAM_MotorenDaten(); }
+    void ketteUndZweiteGruppe()
+    {
+        ZAM_MOTOR(m);
+        Starten(m);
+        const TIntTrio sBeh01{5, 0, 30}, s0101{3, 1, 1};
+        const TInt32Trio schuh{1, 100001, 0}, ball{1, 100005, 0};
+        Auftrag(6030);
+        Position(6030, 0, 1, schuh, 4, 2, 0, 8999);
+        Reservieren(6030, 0, 1, sBeh01, schuh, 4, 1, 30);
+        Reservieren(6030, 0, 1, s0101, schuh, 4, 1, 30);
+        Position(6030, 1, 2, ball, 1, 1, 0, 2499);
+        Reservieren(6030, 1, 2, sBeh01, ball, 1, 1, 30);
+        Db().Schreiben(QStringLiteral("UPDATE zam_bf SET menge = 0 WHERE prod_id2 = 100005 AND filiale = 30"));
+        FDM->SetAktLager(2);
+        TZAM_Beleg beleg;
+        QVERIFY(FDM->BelegZumDruckLaden(beleg, {1, 6030, 0}));
+        QCOMPARE(beleg.Gruppen.size(), 2);
+        TIntTrio behaelter = sBeh01;
+        TQIV_ArtBewKette kette = TQIV_ArtBewKette::abkANAF;
+        QString nichtOK;
+        QVERIFY(!FDM->BelegeDrucken(nichtOK, behaelter, kette, beleg, QStringLiteral("PDF"), false, false,
+                                    QStringLiteral("PDF")));
+        QCOMPARE(nichtOK, QStringLiteral("Bewegungen"));
+        const QString bnep = QStringLiteral("SELECT erhalten * 10 + geliefert FROM zam_bnep WHERE ext_id2 = 6030 AND "
+                                            "ext_nummer = ?");
+        QCOMPARE(Zahl(bnep, {1}), 11); // the chain's piece, delivered once; the other still open
+        QCOMPARE(Zahl(bnep, {2}), 10); // fulfilled by the chain, not delivered
+        const QString liegt = QStringLiteral("SELECT COALESCE(SUM(menge), 0) FROM zam_lvpb WHERE lo_id1 = ? AND "
+                                             "lo_id2 = ? AND lo_id3 = ? AND verweis_id2 = 6030 AND verweis_nummer = ?");
+        for (const auto& [ort, nr, menge] : {std::tuple{sBeh01, 1, 0}, {s0101, 1, 1}, {sBeh01, 2, 1}})
+            QCOMPARE(Zahl(liegt, {ort.Id1, ort.Id2, ort.Id3, nr}), menge);
+        QCOMPARE(Zahl(QStringLiteral("SELECT phase FROM zam_atk WHERE id2 = 6030")), 1);
+        QCOMPARE(Dateien(QStringLiteral("ARE-6030")).size(), 1);
+        QVERIFY(behaelter.IsNull());
+        QVERIFY(kette == TQIV_ArtBewKette::abkKeine);
+        QCOMPARE(Zahl(QStringLiteral("SELECT filiale FROM zam_behaelter WHERE id1 = 5 AND id3 = 30")), -1);
+        QVERIFY(!ZAMProgramm().DruckStatus());
     }
 
     // Nothing is booked or printed when the delivery is refused (branch 1's stock of a piece was
