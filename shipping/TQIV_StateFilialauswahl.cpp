@@ -11,6 +11,8 @@
 #include "TZAM_BtnMenu.h"
 #include "TZAM_Hausregel.h"
 
+#include <QMap>
+
 void TQIV_StateFilialauswahl::StateAnfangMaskeMalen()
 {
     TZAM_BtnMenu* menu = btnmButtons();
