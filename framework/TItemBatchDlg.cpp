@@ -24,15 +24,6 @@ int TItemBatchDlg::Add(const TInt32Trio& AProdukt, const TVorgInfo& AVorgInfo, v
     return index;
 }
 
-bool TItemBatchDlg::Execute(void*, bool)
-{
-    // The plain batch dialog has nothing to execute; its descendants post their items.
-    NurImProgrammModus(QStringLiteral("TItemBatchDlg.Execute"));
-    FehlerRaise(QStringLiteral("TItemBatchDlg.Execute"), CZAM_Info_Fehler_Standard_FktNichtImplementiert,
-                QStringLiteral("TItemBatchDlg.Execute"));
-    return false;
-}
-
 const TItemBatchDlg::TEintrag& TItemBatchDlg::Eintrag(int AIndex) const
 {
     if (AIndex < 0 || AIndex >= FEintraege.size())

@@ -9,7 +9,8 @@
 
 // The framework's item batch dialog: items (a product with its transaction and delivery key) are
 // added and then executed together. Our program only runs it in program mode, without showing
-// it: Execute outside program mode raises the not-implemented error.
+// it (the shown dialog is the framework's and never used here): a derived Execute outside program
+// mode raises the not-implemented error.
 class TItemBatchDlg
 {
 public:
@@ -28,8 +29,8 @@ public:
     // kept for the caller and never read.
     int Add(const TInt32Trio& AProdukt, const TVorgInfo& AVorgInfo, void* AZusatz, int AIndex,
             const QString& ALieferungKeyText);
-    // True when every item was posted (false without items).
-    virtual bool Execute(void* AOwner, bool AOhneAnzeige);
+    // True when every item was posted (false without items); the derived dialogs post.
+    virtual bool Execute(void* AOwner, bool AOhneAnzeige) = 0;
 
     int GetCount() const { return int(FEintraege.size()); }
     // Raises the parameter error for an index outside the list.
