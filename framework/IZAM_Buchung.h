@@ -23,4 +23,21 @@ public:
     virtual void Aufgeben(int ATiefe) = 0;
     // Protocol key of the open bracket, unique across devices.
     virtual TIntTrio GetProtId() = 0;
+    // For a bracket that any failure inside abandons as a whole: while off, reads inside it go
+    // without a savepoint of their own, and a failed read spoils the transaction, which then
+    // cannot commit. Calls pair up.
+    virtual void LeseSicherung(bool AAn) = 0;
+};
+
+// Switches the reads' savepoints off for the life of one whole-or-nothing booking.
+class TZAM_OhneLeseSicherung
+{
+public:
+    explicit TZAM_OhneLeseSicherung(IZAM_Buchung& ABuchung) : B(ABuchung) { B.LeseSicherung(false); }
+    ~TZAM_OhneLeseSicherung() { B.LeseSicherung(true); }
+    TZAM_OhneLeseSicherung(const TZAM_OhneLeseSicherung&) = delete;
+    TZAM_OhneLeseSicherung& operator=(const TZAM_OhneLeseSicherung&) = delete;
+
+private:
+    IZAM_Buchung& B;
 };

@@ -136,7 +136,11 @@ public:
     // AFiliale (below 1: to the warehouse itself) and those assigned to nobody; none on transport
     // or with its goods slip printed. In name order.
     virtual QList<TZAM_BehaelterFuerZiel> Behaelter_4_Ziel(int ALager, int AFiliale) = 0;
+    // Forgets what the service has read of places and articles (after containers moved).
     virtual void Cache_Leeren() = 0;
+    // While held, the service reads each place, its locks by other programs and an article's sizes
+    // once: for a booking of many movements that moves no place or container. Calls pair up.
+    virtual void Vorrat_Halten(bool AHalten) = 0;
 
     // A stock receipt (CZAM_LagerZugang: each line's pieces onto AAn, a gain (correction 66) of
     // the line's branch in BF) or issue (CZAM_LagerAbgang: off AVon, a loss (correction 62) of the
@@ -324,4 +328,17 @@ private:
         throw EZAM_Exception(CZAM_Info_Fehler_Standard_FktNichtImplementiert, {},
                              QStringLiteral("IZAM_LagerBewegungEditServer.") + QLatin1String(AName));
     }
+};
+
+// Holds the movement service's readings for the life of one booking (Vorrat_Halten).
+class TZAM_BewegungsVorrat
+{
+public:
+    explicit TZAM_BewegungsVorrat(IZAM_LagerBewegungEditServer& AServer) : S(AServer) { S.Vorrat_Halten(true); }
+    ~TZAM_BewegungsVorrat() { S.Vorrat_Halten(false); }
+    TZAM_BewegungsVorrat(const TZAM_BewegungsVorrat&) = delete;
+    TZAM_BewegungsVorrat& operator=(const TZAM_BewegungsVorrat&) = delete;
+
+private:
+    IZAM_LagerBewegungEditServer& S;
 };

@@ -104,6 +104,10 @@ void TState_PaketVersand::Paket_Buchen(const QList<TInt32Trio>& AKonsistenz, TWB
     const int zielFiliale = VonLagerort_FilialZuordnung_Ermitteln();
     IZAM_Buchung& buchung = ZAMBuchung();
     buchung.Oeffnen(COperationsArt, CKlammer);
+    // Any failure below abandons the whole booking, which moves goods and neither place.
+    IZAM_LagerBewegungEditServer& bewegung = TZAM_BewegungsDienste::Bewegung(*DM_Torvik);
+    const TZAM_OhneLeseSicherung ohneSicherung(buchung);
+    const TZAM_BewegungsVorrat vorrat(bewegung);
 
     QString meldung;
     // The parcel takes the reservations of its branch's goods along.
@@ -118,7 +122,6 @@ void TState_PaketVersand::Paket_Buchen(const QList<TInt32Trio>& AKonsistenz, TWB
         throw EZAM_Exception(CZAM_Info_Fehler_Datei_Schreiben, fehler.isEmpty() ? FAnLagerort.AnzeigeName() : fehler,
                              CKlammer);
 
-    IZAM_LagerBewegungEditServer& bewegung = TZAM_BewegungsDienste::Bewegung(*DM_Torvik);
     TInt32Trio inkonsistent;
     if (!TZAM_LVLB_BF_Tester::KonsistenzTest(AKonsistenz, inkonsistent, &bewegung))
         throw EZAM_Exception(CZAM_Info_Warnung_LagerZuBFDefekt, TArtikelTools::ProduktID_2_ArtNr_Formatted(inkonsistent),

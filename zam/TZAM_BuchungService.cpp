@@ -126,6 +126,8 @@ TIntTrio TZAM_BuchungService::GetProtId()
     return FProtId;
 }
 
+void TZAM_BuchungService::LeseSicherung(bool AAn) { FDb.LeseSicherung(AAn); }
+
 void TZAM_BuchungService::Verdorben()
 {
     if (FStapel.isEmpty())

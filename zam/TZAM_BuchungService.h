@@ -21,6 +21,7 @@ public:
     int Tiefe() const override { return int(FStapel.size()); }
     void Aufgeben(int ATiefe) override;
     TIntTrio GetProtId() override;
+    void LeseSicherung(bool AAn) override;
 
 private:
     enum TZustand { bzNormal, bzAufgegeben, bzAbgebrochen };

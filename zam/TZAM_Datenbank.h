@@ -74,11 +74,12 @@ public:
     // Inside a unit that a failed statement abandons as a whole (a service's booking under its
     // savepoint), reads need no savepoint of their own: while one of these lives, a read inside
     // the transaction runs bare and its failure spoils the transaction like a failed write.
+    void LeseSicherung(bool AAn) { FLesenOhneSicherung += AAn ? -1 : 1; }
     class TLesenOhneSicherung
     {
     public:
-        explicit TLesenOhneSicherung(TZAM_Datenbank& ADb) : FDb(ADb) { ++FDb.FLesenOhneSicherung; }
-        ~TLesenOhneSicherung() { --FDb.FLesenOhneSicherung; }
+        explicit TLesenOhneSicherung(TZAM_Datenbank& ADb) : FDb(ADb) { FDb.LeseSicherung(false); }
+        ~TLesenOhneSicherung() { FDb.LeseSicherung(true); }
         TLesenOhneSicherung(const TLesenOhneSicherung&) = delete;
         TLesenOhneSicherung& operator=(const TLesenOhneSicherung&) = delete;
 

@@ -256,6 +256,21 @@ int TZAM_LagerBewegungEditServerSql::Bestandstyp(int ABereich)
     return ABereich == CZAM_Bereich_GeblockteWare ? CZAM_ArtBestTyp_Geblockt : CZAM_ArtBestTyp_Frei;
 }
 
+void TZAM_LagerBewegungEditServerSql::Cache_Leeren()
+{
+    if (FVorrat)
+        *FVorrat = TVorrat();
+}
+
+void TZAM_LagerBewegungEditServerSql::Vorrat_Halten(bool AHalten)
+{
+    FVorratGehalten += AHalten ? 1 : -1;
+    if (AHalten && !FVorrat)
+        FVorrat = std::make_unique<TVorrat>();
+    else if (FVorratGehalten == 0)
+        FVorrat.reset();
+}
+
 bool TZAM_LagerBewegungEditServerSql::Groesse_Vorhanden(const TInt32Trio& AProdukt, int AGroesse)
 {
     const QVariantList produkt = {AProdukt.Id1, AProdukt.Id2, AProdukt.Id3};

@@ -45,7 +45,8 @@ public:
     bool Lagerort_HatBestand(const TIntTrio& ALagerort) override;
     bool Behaelter_Zuordnen(const TIntTrio& ABehaelter, int AFiliale, int ALager) override;
     QList<TZAM_BehaelterFuerZiel> Behaelter_4_Ziel(int ALager, int AFiliale) override;
-    void Cache_Leeren() override {}
+    void Cache_Leeren() override;
+    void Vorrat_Halten(bool AHalten) override;
     bool LagerZuAbgang_Buchen(int AModus, const TIntTrio& AVon, const TIntTrio& AAn,
                               const QList<TZAM_Intv100_Sortiment_MeMitProduktIdMitFil>& AMengen, int ALager,
                               const TIntPair& AMitarbeiter, TZAM_InfoMeldungListe& AMeldungen, bool ABuchen) override;
@@ -140,8 +141,9 @@ private:
     static QVariantList JournalZeile(const TZAM_Lager_BEW& ABew, const TZAM_Lager_BNE_Korrektur* AKorrektur,
                                      int AUmlagerungsArt);
 
-    // While a call that books many movements over the same places runs (TVorratAn), places,
-    // their locks and the sizes of articles are read once each. Off for calls that move places.
+    // While a call that books many movements over the same places runs (TVorratAn) or a caller
+    // holds it over a booking (Vorrat_Halten, outside every TVorratAn), places, their locks and
+    // the sizes of articles are read once each. Off for calls that move places.
     struct TVorrat
     {
         QHash<TIntTrio, std::optional<TOrt>> Orte;
@@ -197,4 +199,5 @@ private:
     TZAM_Datenbank& FDb;
     TZAM_Allokation FAllokation;
     std::unique_ptr<TVorrat> FVorrat;
+    int FVorratGehalten = 0;
 };
