@@ -132,6 +132,18 @@ private Q_SLOTS:
         QVERIFY(!ZAMBuchung().IstOffen());
         QCOMPARE(AnzahlVonAussen(QStringLiteral("A")), 0);
         QCOMPARE(AnzahlVonAussen(QStringLiteral("B")), 0);
+
+        // A whole-or-nothing booking reads bare: its failed read abandons the bracket.
+        ZAMBuchung().Oeffnen(69, QStringLiteral("c"));
+        Schreiben(QStringLiteral("C"));
+        {
+            const TZAM_OhneLeseSicherung ohne(ZAMBuchung());
+            QCOMPARE(Fehler([&] { Db().Lesen(QStringLiteral("SELECT gibtsnicht FROM zam_parameter")); }),
+                     CZAM_Info_Fehler_DB_Anweisung);
+        }
+        QCOMPARE(Fehler([&] { Schreiben(QStringLiteral("D")); }), CZAM_Info_Fehler_Buchung_Aufgegeben);
+        QCOMPARE(Fehler([] { ZAMBuchung().Schliessen(QStringLiteral("c")); }), CZAM_Info_Fehler_Buchung_Aufgegeben);
+        QCOMPARE(AnzahlVonAussen(QStringLiteral("C")), 0);
     }
 
     void falscherNameRaisesUndSetztZurueck_data() { ZAM_MotorenDaten(); }
