@@ -1,9 +1,12 @@
 #pragma once
 
 #include "IZAM_Server.h"
+#include "TBFPSatz.h"
+#include "TBNEPSatz.h"
 #include "TZAM_PersArt_ExtVerweis.h"
 
 #include <QDateTime>
+#include <QList>
 
 // Reads of the order files: order lines and their positions (with the movement type they book),
 // and the reservations of branch stock.
@@ -26,4 +29,11 @@ public:
     // The quantity of the one position with this full key; 0 when there is none.
     virtual int BNEP_Menge(const TIntTrio& AVorgang, int AZielFiliale, int AQuellFiliale, int ABewTyp,
                            const TZAM_PersArt_ExtVerweis& AVerweis) = 0;
+    // The reservations of branch stock of a product in a branch with the stock-type code, in the
+    // order they were stored.
+    virtual QList<TBFPSatz> BFP_4_Produkt(const TInt32Trio& AProduktId, int AFiliale,
+                                          const QString& ABestandsartCode) = 0;
+    // The order-line positions of a reference kind and key (any position number) in the order they
+    // were stored; the movement type filters above 0, the to-branch at 0 and above.
+    virtual QList<TBNEPSatz> BNEP_4_ExtId(quint8 AKennung, const TIntTrio& AExtId, int ABewTyp, int AAnFiliale) = 0;
 };

@@ -61,9 +61,13 @@ public:
     // for an unknown document. Does not touch the loaded document.
     virtual bool Reservierung_Lesen(const TIntTrio& ABelegId, TZAM_ReservierungsDaten& ADaten) = 0;
     // The document (id (id1, id2, 0)) with the parts the options ask for; false (ABeleg emptied)
-    // for an unknown document. Does not touch the loaded document.
+    // for an unknown document. Every load, also with the "none" options, reads the head's own
+    // number, date, phase and delivery. Does not touch the loaded document.
     virtual bool Beleg_Lesen(const TIntTrio& ABelegId, const TZAM_BelegLadenOptionen& AOptionen,
                              TZAM_Beleg& ABeleg) = 0;
+    // The phase of a document (id (id1, id2, 0)): CZAM_BelegPhase_...; 0 for an unknown document.
+    // Does not touch the loaded document.
+    virtual int Beleg_Phase(const TIntTrio& ABelegId) = 0;
 };
 
 // The extended is-paid check of a document header: paid when no position is unpaid; an order on

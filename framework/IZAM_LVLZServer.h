@@ -36,6 +36,15 @@ struct TZAM_KundenVBS_Beleg
     int Stueck = 0;     // pieces on the place and on what stands on it
 };
 
+// A customer-order position against places: what it ordered, its personalised pieces lying there,
+// and the pieces its customer-order movements still have open.
+struct TZAM_LVLZ_PositionsStand
+{
+    int Bestellt = 0;
+    int AufLagerorten = 0;
+    int Offen = 0;
+};
+
 // The place assignments (the framework's LVLZ file).
 class IZAM_LVLZServer : public IZAM_Server
 {
@@ -67,7 +76,8 @@ public:
     // first position), places off that route after, by name.
 
     // The customer staging place of the warehouse assigned to the customer-order document (kind 1,
-    // the document key, number 0), the first in route order; false (record emptied) when none.
+    // the document key, number 0), the first in route order; a warehouse of 0 or below: of any
+    // warehouse. False (record emptied) when none.
     virtual bool KundenVBS_4_Beleg(int ALager, const TIntTrio& ABelegId, TZAM_Lagervorrichtung& AKundenVBS) = 0;
     // The free customer staging places of the warehouse in route order; at most AHoechstens, all
     // for 0 or below.
@@ -78,11 +88,13 @@ public:
     // statement: of two devices assigning a free place at once one succeeds.
     virtual bool KundenVBS_Zuordnen(const TIntTrio& ALagerort, const TZAM_LVLZ_Zuordnung& AZuordnung,
                                     bool ANurFrei) = 0;
-    // The pieces of the customer-order document that are missing on the place (with what stands on
-    // it) as personalised stock of their positions: per position not cancelled and with an article,
-    // its quantity of its product and size under its reference (kind 1) less what lies there, not
-    // below 0, summed. -1 when the document has no such position.
-    virtual int Beleg_Fehlmenge_Auf_Lagerort(const TIntTrio& ABelegId, const TIntTrio& ALagerort) = 0;
+    // Each position of the customer-order document that is not cancelled and has an article: its
+    // quantity; its personalised pieces (kind 1, its reference, its product and size) on the places
+    // or on what stands on them at any depth; the open pieces of its reference's customer-order
+    // movements (type 24). A position's reference is its state row's order id and number, else its
+    // own key. Empty for an unknown document or one without such positions.
+    virtual QList<TZAM_LVLZ_PositionsStand> Beleg_Auf_Lagerorten(const TIntTrio& ABelegId,
+                                                                 const QList<TIntTrio>& ALagerorte) = 0;
     // Every customer staging place of the warehouse assigned to a customer-order document, in
     // route order.
     virtual QList<TZAM_KundenVBS_Beleg> KundenVBS_Zugeordnete(int ALager) = 0;

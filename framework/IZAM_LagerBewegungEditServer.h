@@ -115,6 +115,10 @@ public:
     virtual int Lagerplatzbestand(const TInt32Trio& AProduktId, int AGrInd, const TIntTrio& ALagerort) = 0;
     virtual void LVPBSaetze_4_Behaelter(const TIntTrio& ABehaelter, TZAM_LVPB_Satz_Info_List& AListe, int AFiliale,
                                         int AArt) = 0;
+    // The personalised-stock entries (pieces above 0) of a product size lying on the place itself,
+    // by reference and branch; sign 0. True when there is one.
+    virtual bool LVPBDaten_4_Lagerort(const TIntTrio& ALagerort, const TInt32Trio& AProduktId,
+                                      QList<TZAM_LVPB_Daten>& ADaten, int AGrInd) = 0;
 
     // Containers.
     virtual bool Behaelter_Zuordnung_Lesen(const TIntTrio& ABehaelter, TZAM_Lager_Gitterwagen_Zuordnungsdaten& ADaten) = 0;

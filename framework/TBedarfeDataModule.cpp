@@ -2,6 +2,7 @@
 
 #include "EZAM_Exception.h"
 #include "Glob_WWSServerFactoryClass.h"
+#include "IZAM_BelegEditServer.h"
 #include "IZAM_Buchung.h"
 #include "IZAM_DruckerKonfig.h"
 #include "IZAM_EingangsbelegServer.h"
@@ -20,6 +21,7 @@
 
 #include <QDate>
 #include <QPainter>
+#include <algorithm>
 #include <optional>
 
 TZAM_DruckErgebnis TBedarfeDataModule::VersPapFuerWBSErstellen(int AVonFiliale, int AAnFiliale,
@@ -144,4 +146,56 @@ bool TBedarfeDataModule::BelegeErzeugenUDrucken(const TIntPair& AFirma, const TO
     drucken(ARetourenscheine, "TBedarfeDataModule.RetourenscheineDrucken", QStringLiteral("Retourenscheine"),
             [&] { TZAM_BelegDruck::Retourenschein(ABeleg, zeilen, ADruckerRetScheine); });
     return ANichtOK.isEmpty();
+}
+
+double TBedarfeDataModule::Tageszahl(const QDateTime& AZeit)
+{
+    if (!AZeit.isValid())
+        return 0;
+    return double(QDate(1899, 12, 30).daysTo(AZeit.date())) + AZeit.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+bool TBedarfeDataModule::Beleg_testen_Und_laden(const TIntTrio& ABelegId, bool ATesten, bool,
+                                                const QList<TZAM_BelegSelektionsKriterien>& AKrits, const TIntPair&,
+                                                int& AAnzahl, int& AArtikelAnzahl, double& AZeitstempel,
+                                                QString& AMeldung)
+{
+    AAnzahl = AArtikelAnzahl = 0;
+    AZeitstempel = 0;
+    AMeldung.clear();
+    if (!Glob_ServerFactoryClass().Verfuegbar<IZAM_BelegEditServer>())
+        throw EZAM_Exception(CZAM_Info_Fehler_Standard_ModulNichtVerfuegbar, QStringLiteral("BelegEditServer"),
+                             QStringLiteral("TBedarfeDataModule.Beleg_testen_Und_laden"));
+    TZAM_BelegLadenOptionen optionen = TZAM_BelegLadenOptionen::Keine();
+    optionen.Positionen = optionen.Filialen = true;
+    TZAM_Beleg beleg;
+    if (!Glob_ServerFactoryClass().Create<IZAM_BelegEditServer>()->Beleg_Lesen(ABelegId, optionen, beleg)) {
+        AMeldung = QStringLiteral("Beleg %1 nicht gefunden.").arg(ABelegId.ToText());
+        return false;
+    }
+    const QString nummer = beleg.BelegNr.isEmpty() ? ABelegId.ToText() : beleg.BelegNr;
+    if (ATesten) {
+        // Delivered is the only phase after "Auftrag": its goods have left the warehouse.
+        if (beleg.Phase != CZAM_BelegPhase_Auftrag) {
+            AMeldung = QStringLiteral("Beleg %1 ist bereits geliefert.").arg(nummer);
+            return false;
+        }
+        const bool passt = std::any_of(AKrits.begin(), AKrits.end(), [&](const TZAM_BelegSelektionsKriterien& k) {
+            return k.Filiale == -1 || k.Filiale == beleg.BuchFiliale;
+        });
+        if (!passt) {
+            AMeldung = QStringLiteral("Beleg %1 gehört zu Filiale %2 und wird nicht aus diesem Lager versandt.")
+                           .arg(nummer, beleg.BuchFiliale >= 0 ? QString::number(beleg.BuchFiliale)
+                                                               : QStringLiteral("unbekannt"));
+            return false;
+        }
+    }
+    for (const TZAM_BelegPositionsGruppe& g : std::as_const(beleg.Gruppen))
+        for (const TZAM_BelegPosition& p : g.Positionen)
+            if (!p.Storniert && !p.ProduktId.IsNull()) {
+                ++AAnzahl;
+                AArtikelAnzahl += p.Menge;
+            }
+    AZeitstempel = Tageszahl(beleg.Datum);
+    return true;
 }

@@ -3,10 +3,13 @@
 #include "IZAM_Druck.h"
 #include "TIntPair.h"
 #include "TZAM_Beleg.h"
+#include "TZAM_BelegSelektionsKriterien.h"
 
+#include <QList>
 #include <QStringList>
 
-// The requirements module: the shipping papers of a parcel and the documents of a customer order.
+// The requirements module: the shipping papers of a parcel and the documents of a customer order,
+// and the test whether a customer order may be shipped from here.
 class TBedarfeDataModule
 {
 public:
@@ -35,4 +38,17 @@ public:
                                        const TIntPair& AMitarbeiter, bool ARechnung, bool AVersandpapiere,
                                        bool ARuecksendeVP, bool ARetourenscheine, const QString& ADruckerARE,
                                        const QString& ADruckerRetScheine, QStringList& ANichtOK);
+
+    // Loads the customer-order document ABelegId: AAnzahl its positions and AArtikelAnzahl its
+    // pieces (positions not cancelled, with an article), AZeitstempel its creation time as a day
+    // number with fraction (days since 30.12.1899). With ATesten it must also be open (phase
+    // "Auftrag") and booked by a branch of the criteria (a criterion of branch -1 takes any). True
+    // when it loaded and passed; otherwise AMeldung names the order and why. AKomplett and ALeer
+    // change nothing it answers. Raises the document service's failures (module-not-available
+    // without it).
+    static bool Beleg_testen_Und_laden(const TIntTrio& ABelegId, bool ATesten, bool AKomplett,
+                                       const QList<TZAM_BelegSelektionsKriterien>& AKrits, const TIntPair& ALeer,
+                                       int& AAnzahl, int& AArtikelAnzahl, double& AZeitstempel, QString& AMeldung);
+    // A point in time as a day number with fraction (days since 30.12.1899); 0 for none.
+    static double Tageszahl(const QDateTime& AZeit);
 };

@@ -162,8 +162,24 @@ bool TLVLZMani::KundenVBS_4_ExtVerweis(const TZAM_PersArt_ExtVerweis& AVerweis, 
     AKundenVBS.Clear();
     AErsterArtikel = false;
     ABelegId = BelegId_4_Verweis(AVerweis);
-    if (ABelegId.IsNull())
+    return !ABelegId.IsNull() && KundenVBS_4_Beleg_Zuteilen(ABelegId, ALager, AAuftragsTyp, AKundenVBS, AErsterArtikel);
+}
+
+bool TLVLZMani::KundenVBS_4_KubeBelegId(TZAM_Lagervorrichtung& AKundenVBS, TZAM_PersArt_ExtVerweis& AVerweis,
+                                        bool& AErsterArtikel, const TIntTrio& ABelegId, int ALager, int AAuftragsTyp)
+{
+    AKundenVBS.Clear();
+    AErsterArtikel = false;
+    AVerweis = TZAM_PersArt_ExtVerweis::Construct(CZAM_PersArtExt_KuBe, ABelegId, 0);
+    // A place is never handed to a document that does not exist.
+    if (ABelegId.IsNull() || BelegServer().Beleg_Phase(ABelegId) == 0)
         return false;
+    return KundenVBS_4_Beleg_Zuteilen(ABelegId, ALager, AAuftragsTyp, AKundenVBS, AErsterArtikel);
+}
+
+bool TLVLZMani::KundenVBS_4_Beleg_Zuteilen(const TIntTrio& ABelegId, int ALager, int AAuftragsTyp,
+                                           TZAM_Lagervorrichtung& AKundenVBS, bool& AErsterArtikel)
+{
     if (Server().KundenVBS_4_Beleg(ALager, ABelegId, AKundenVBS))
         return true;
     const TZAM_LVLZ_Zuordnung zuordnung{TZAM_PersArt_ExtVerweis::Construct(CZAM_PersArtExt_KuBe, ABelegId, 0),
@@ -179,6 +195,14 @@ bool TLVLZMani::KundenVBS_4_ExtVerweis(const TZAM_PersArt_ExtVerweis& AVerweis, 
             return true;
     }
     return false;
+}
+
+bool TLVLZMani::KundenVBS_Exists_4_ExtVerweis(TZAM_Lagervorrichtung& AKundenVBS, TIntTrio& ABelegId,
+                                              const TZAM_PersArt_ExtVerweis& AVerweis)
+{
+    AKundenVBS.Clear();
+    ABelegId = BelegId_4_Verweis(AVerweis);
+    return !ABelegId.IsNull() && Server().KundenVBS_4_Beleg(0, ABelegId, AKundenVBS);
 }
 
 bool TLVLZMani::KundenVBS_FreieVorhanden(int ALager)
@@ -201,12 +225,55 @@ bool TLVLZMani::KundenVBS_ZuordnenZu_KubeBelegId(const TZAM_PersArt_ExtVerweis& 
 bool TLVLZMani::Bestand_Komplett_Auf_KundenVBS(TIntTrio& ABelegId, const TIntTrio& AKubeBelegId,
                                                const TIntTrio& ALagerort)
 {
+    return Bestand_Komplett_Auf_Lagerorten(ABelegId, AKubeBelegId, {ALagerort});
+}
+
+int TLVLZMani::Fehlmenge_Auf_Lagerorten(const TIntTrio& ABelegId, const QList<TIntTrio>& ALagerorte)
+{
+    const QList<TZAM_LVLZ_PositionsStand> stand = Server().Beleg_Auf_Lagerorten(ABelegId, ALagerorte);
+    if (stand.isEmpty())
+        return -1;
+    int fehlt = 0;
+    for (const TZAM_LVLZ_PositionsStand& p : stand)
+        fehlt += qMax(0, p.Bestellt - p.AufLagerorten);
+    return fehlt;
+}
+
+bool TLVLZMani::Bestand_Komplett_Auf_Lagerorten(TIntTrio& ABelegId, const TIntTrio& AKubeBelegId,
+                                                const QList<TIntTrio>& ALagerorte)
+{
     ABelegId = TIntTrio();
-    if (AKubeBelegId.IsNull() || ALagerort.IsNull() ||
-        Server().Beleg_Fehlmenge_Auf_Lagerort(AKubeBelegId, ALagerort) != 0)
+    QList<TIntTrio> orte;
+    for (const TIntTrio& o : ALagerorte)
+        if (!o.IsNull())
+            orte.append(o);
+    if (AKubeBelegId.IsNull() || orte.isEmpty() || Fehlmenge_Auf_Lagerorten(AKubeBelegId, orte) != 0)
         return false;
     ABelegId = AKubeBelegId;
     return true;
+}
+
+bool TLVLZMani::Bestellung_Komplett_Auf_Lagerorten(const TIntTrio& ABelegId, int& AArtikelAnzahl,
+                                                   const QList<TIntTrio>& ALagerorte)
+{
+    AArtikelAnzahl = 0;
+    if (ABelegId.IsNull())
+        return false;
+    const QList<TZAM_LVLZ_PositionsStand> stand = Server().Beleg_Auf_Lagerorten(ABelegId, ALagerorte);
+    bool komplett = !stand.isEmpty();
+    for (const TZAM_LVLZ_PositionsStand& p : stand) {
+        AArtikelAnzahl += p.Bestellt;
+        if (p.Offen > p.AufLagerorten)
+            komplett = false;
+    }
+    return komplett;
+}
+
+int TLVLZMani::Bestand_Fehlmenge_Auf_KundenVBS(const TIntTrio& ABelegId, const TIntTrio& ALagerort)
+{
+    if (ABelegId.IsNull() || ALagerort.IsNull())
+        return -1;
+    return Fehlmenge_Auf_Lagerorten(ABelegId, {ALagerort});
 }
 
 bool TLVLZMani::Zugeordnete_KVB_Ermitteln(TVRList& AListe, int ALager)

@@ -5,6 +5,7 @@
 #include "TZAM_Lagervorrichtung.h"
 #include "TZAM_PersArt_ExtVerweis.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -77,6 +78,16 @@ public:
     // module-not-available without the document module.
     bool KundenVBS_4_ExtVerweis(const TZAM_PersArt_ExtVerweis& AVerweis, int ALager, int AAuftragsTyp,
                                 TZAM_Lagervorrichtung& AKundenVBS, TIntTrio& ABelegId, bool& AErsterArtikel);
+    // The same for the customer-order document ABelegId itself; AVerweis := (kind 1, the document
+    // key, number 0). False, with the place emptied and AErsterArtikel false, for an unknown document
+    // or without free place.
+    bool KundenVBS_4_KubeBelegId(TZAM_Lagervorrichtung& AKundenVBS, TZAM_PersArt_ExtVerweis& AVerweis,
+                                 bool& AErsterArtikel, const TIntTrio& ABelegId, int ALager, int AAuftragsTyp);
+    // Whether the order of the position reference has a customer staging place already (in any
+    // warehouse), and which; ABelegId := its document (null when the reference names none). Assigns
+    // nothing.
+    bool KundenVBS_Exists_4_ExtVerweis(TZAM_Lagervorrichtung& AKundenVBS, TIntTrio& ABelegId,
+                                       const TZAM_PersArt_ExtVerweis& AVerweis);
     // Whether the warehouse has a free customer staging place.
     bool KundenVBS_FreieVorhanden(int ALager);
     // Assigns the customer staging place to the document ABelegId with the order type. False,
@@ -90,6 +101,19 @@ public:
     // on the place; ABelegId := AKubeBelegId then, else null. False for a document without
     // positions.
     bool Bestand_Komplett_Auf_KundenVBS(TIntTrio& ABelegId, const TIntTrio& AKubeBelegId, const TIntTrio& ALagerort);
+    // The same over several places together: every position of the order (not cancelled, with an
+    // article) has its quantity on them.
+    bool Bestand_Komplett_Auf_Lagerorten(TIntTrio& ABelegId, const TIntTrio& AKubeBelegId,
+                                         const QList<TIntTrio>& ALagerorte);
+    // Whether nothing of the order is still to be picked elsewhere: for each position, what its
+    // customer-order movements still have open lies on the places (or on what stands on them) as its
+    // personalised pieces. AArtikelAnzahl := the order's pieces (positions not cancelled, with an
+    // article), 0 for a document without such positions, which is never complete.
+    bool Bestellung_Komplett_Auf_Lagerorten(const TIntTrio& ABelegId, int& AArtikelAnzahl,
+                                            const QList<TIntTrio>& ALagerorte);
+    // The pieces of the order still missing on the place (with what stands on it) as personalised
+    // stock of their positions: 0 complete, -1 for a document without positions with an article.
+    int Bestand_Fehlmenge_Auf_KundenVBS(const TIntTrio& ABelegId, const TIntTrio& ALagerort);
     // The customer staging places of warehouse ALager with their assigned orders, in route order:
     // AListe gets the columns of ZAMKuBeVBSListeSpalten.h (0 place, 1 formatted order number,
     // 2 order key, 3 customer, 4 pieces on the place) and one row per place. True when there is one.
@@ -101,6 +125,11 @@ private:
     IZAM_LagerEditServer& LagerServer();
     // The document of a position reference of kind 1; null when it names none.
     TIntTrio BelegId_4_Verweis(const TZAM_PersArt_ExtVerweis& AVerweis);
+    // The place of the document in the warehouse, else the first free one assigned now.
+    bool KundenVBS_4_Beleg_Zuteilen(const TIntTrio& ABelegId, int ALager, int AAuftragsTyp,
+                                    TZAM_Lagervorrichtung& AKundenVBS, bool& AErsterArtikel);
+    // The missing pieces over the places; -1 for a document without positions with an article.
+    int Fehlmenge_Auf_Lagerorten(const TIntTrio& ABelegId, const QList<TIntTrio>& ALagerorte);
 
     std::unique_ptr<IZAM_LVLZServer> FServer;
     std::unique_ptr<IZAM_BelegEditServer> FBelegServer;

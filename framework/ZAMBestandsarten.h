@@ -3,9 +3,11 @@
 #include <QString>
 
 // Stock types: the framework's numbers. A set of them is a bit set (bit n: type n).
-inline constexpr int CZAM_ArtBestTyp_Frei = 1;       // free stock
-inline constexpr int CZAM_ArtBestTyp_Geblockt = 2;   // blocked goods
-inline constexpr int CZAM_ArtBestTyp_Reserviert = 11; // pieces of an order in its target branch
+inline constexpr int CZAM_ArtBestTyp_Frei = 1;          // free stock
+inline constexpr int CZAM_ArtBestTyp_Geblockt = 2;      // blocked goods
+inline constexpr int CZAM_ArtBestTyp_PersoNachsort = 9; // reserved for a branch's re-sorting (movement 17)
+inline constexpr int CZAM_ArtBestTyp_Reserviert = 11;   // pieces of an order in its target branch
+inline constexpr int CZAM_ArtBestTyp_PersoKunde = 12;   // reserved for a customer order (movement 24)
 // Ours: goods on transport to a branch, booked by a goods slip (outside every type the forms name).
 inline constexpr int CZAM_ArtBestTyp_Transport = 40;
 // Ours: what a branch received without a place (a slip accepted at once). A warehouse's branches

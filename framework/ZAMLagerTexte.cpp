@@ -53,8 +53,12 @@ QString CZAM_ArtBestTyp_2_String(int ATyp)
         return QStringLiteral("Freier Bestand");
     case CZAM_ArtBestTyp_Geblockt:
         return QStringLiteral("Geblockte Ware");
+    case CZAM_ArtBestTyp_PersoNachsort:
+        return QStringLiteral("Reserviert für Nachsortierung");
     case CZAM_ArtBestTyp_Reserviert:
         return QStringLiteral("Reserviert in Zielfiliale");
+    case CZAM_ArtBestTyp_PersoKunde:
+        return QStringLiteral("Reserviert für Kundenbestellung");
     case CZAM_ArtBestTyp_Transport:
         return QStringLiteral("Transport");
     case CZAM_ArtBestTyp_InFiliale:

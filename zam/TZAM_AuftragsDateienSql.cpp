@@ -101,3 +101,45 @@ int TZAM_AuftragsDateienSql::BNEP_Menge(const TIntTrio& AVorgang, int AZielFilia
                    0)
         .toInt();
 }
+
+QList<TBFPSatz> TZAM_AuftragsDateienSql::BFP_4_Produkt(const TInt32Trio& AProduktId, int AFiliale,
+                                                       const QString& ABestandsartCode)
+{
+    const TZAM_Zeilen z = FDb.Lesen(
+        QStringLiteral("SELECT verweis_art, verweis_id1, verweis_id2, verweis_id3, verweis_nummer, bestandsart, "
+                       "menge, CAST(zeit AS TEXT) FROM zam_bfp WHERE prod_id1 = ? AND prod_id2 = ? AND "
+                       "prod_id3 = ? AND filiale = ? AND bestandsart = ? ORDER BY id"),
+        {AProduktId.Id1, AProduktId.Id2, AProduktId.Id3, AFiliale, ABestandsartCode});
+    QList<TBFPSatz> saetze;
+    saetze.reserve(z.Anzahl());
+    for (const QVariantList& r : z.Zeilen())
+        saetze.append({r.at(0).toString(), Trio(r, 1), r.at(4).toInt(), AProduktId, qint16(AFiliale),
+                       r.at(5).toString(), r.at(6).toInt(), TZAM_Datenbank::ZeitpunktLesen(r.at(7))});
+    return saetze;
+}
+
+QList<TBNEPSatz> TZAM_AuftragsDateienSql::BNEP_4_ExtId(quint8 AKennung, const TIntTrio& AExtId, int ABewTyp,
+                                                       int AAnFiliale)
+{
+    QString sql = QStringLiteral("SELECT bne_id1, bne_id2, bne_id3, ziel_filiale, quell_filiale, bne_typ, ext_id1, "
+                                 "ext_id2, ext_id3, ext_nummer, groesse, menge, erhalten, fehlmenge FROM zam_bnep "
+                                 "WHERE ext_kennung = ? AND ext_id1 = ? AND ext_id2 = ? AND ext_id3 = ?");
+    QVariantList werte = {int(AKennung), AExtId.Id1, AExtId.Id2, AExtId.Id3};
+    if (ABewTyp > 0) {
+        sql += QStringLiteral(" AND bewtyp = ?");
+        werte << ABewTyp;
+    }
+    if (AAnFiliale >= 0) {
+        sql += QStringLiteral(" AND ziel_filiale = ?");
+        werte << AAnFiliale;
+    }
+    const TZAM_Zeilen z = FDb.Lesen(sql + QStringLiteral(" ORDER BY id"), werte);
+    const QString kuerzel = CZAM_PersArtExtKennung_2_Kuerzel(AKennung);
+    QList<TBNEPSatz> saetze;
+    saetze.reserve(z.Anzahl());
+    for (const QVariantList& r : z.Zeilen())
+        saetze.append({Trio(r, 0), qint16(r.at(3).toInt()), qint16(r.at(4).toInt()), r.at(5).toInt(), kuerzel,
+                       Trio(r, 6), r.at(9).toInt(), r.at(10).toInt(), r.at(11).toInt(), r.at(12).toInt(),
+                       r.at(13).toInt()});
+    return saetze;
+}

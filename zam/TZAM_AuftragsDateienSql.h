@@ -20,6 +20,8 @@ public:
     int BNEP_Summe(const TZAM_PersArt_ExtVerweis& AVerweis, int AZielFiliale, int AQuellFiliale, int ABewTyp) override;
     int BNEP_Menge(const TIntTrio& AVorgang, int AZielFiliale, int AQuellFiliale, int ABewTyp,
                    const TZAM_PersArt_ExtVerweis& AVerweis) override;
+    QList<TBFPSatz> BFP_4_Produkt(const TInt32Trio& AProduktId, int AFiliale, const QString& ABestandsartCode) override;
+    QList<TBNEPSatz> BNEP_4_ExtId(quint8 AKennung, const TIntTrio& AExtId, int ABewTyp, int AAnFiliale) override;
 
 private:
     TZAM_Datenbank& FDb;

@@ -29,6 +29,7 @@ public:
     bool Reservierung_Lesen(const TIntTrio& ABelegId, TZAM_ReservierungsDaten& ADaten) override;
     // TZAM_BelegEditServerSql_Lesen.cpp.
     bool Beleg_Lesen(const TIntTrio& ABelegId, const TZAM_BelegLadenOptionen& AOptionen, TZAM_Beleg& ABeleg) override;
+    int Beleg_Phase(const TIntTrio& ABelegId) override;
 
 private:
     void Leeren();

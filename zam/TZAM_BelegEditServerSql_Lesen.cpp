@@ -49,17 +49,19 @@ bool TZAM_BelegEditServerSql::Beleg_Lesen(const TIntTrio& ABelegId, const TZAM_B
     const QVariantList& k = kopf.Zeilen().first();
     ABeleg.BelegId = ABelegId;
     ABeleg.Geladen = AOptionen;
+    // The head's own columns come with every load: a load with no options still tells what state
+    // the document is in and where it goes.
+    ABeleg.BelegNr = k.at(0).toString();
+    ABeleg.Datum = TZAM_Datenbank::ZeitpunktLesen(k.at(1));
+    ABeleg.Phase = k.at(10).toInt();
+    ABeleg.Auslieferung.Art = k.at(11).toInt();
+    ABeleg.Auslieferung.Filiale = qint16(k.at(12).toInt());
     if (AOptionen.Kopf) {
-        ABeleg.BelegNr = k.at(0).toString();
-        ABeleg.Datum = TZAM_Datenbank::ZeitpunktLesen(k.at(1));
         ABeleg.Herkunft = Zeichen(k.at(2));
         ABeleg.Firma = TIntPair(k.at(3).toInt(), k.at(4).toInt());
         ABeleg.FirmaName = k.at(5).toString();
         ABeleg.FirmaOrge.OrgeId = TIntPair(k.at(6).toInt(), k.at(7).toInt());
         ABeleg.FirmaOrge.OrgeEbene = TIntPair(k.at(8).toInt(), k.at(9).toInt());
-        ABeleg.Phase = k.at(10).toInt();
-        ABeleg.Auslieferung.Art = k.at(11).toInt();
-        ABeleg.Auslieferung.Filiale = qint16(k.at(12).toInt());
     }
     if (AOptionen.PartnerMitAdresse)
         ABeleg.Kunde = {TIntPair(k.at(13).toInt(), k.at(14).toInt()), k.at(15).toString(), k.at(16).toString(),
@@ -92,4 +94,14 @@ bool TZAM_BelegEditServerSql::Beleg_Lesen(const TIntTrio& ABelegId, const TZAM_B
         ABeleg.Gruppen.last().Positionen.append(p);
     }
     return true;
+}
+
+int TZAM_BelegEditServerSql::Beleg_Phase(const TIntTrio& ABelegId)
+{
+    if (ABelegId.IsNull() || ABelegId.Id3 != 0)
+        return 0;
+    return FDb
+        .LesenWert(QStringLiteral("SELECT phase FROM zam_atk WHERE id1 = ? AND id2 = ?"), {ABelegId.Id1, ABelegId.Id2},
+                   0)
+        .toInt();
 }

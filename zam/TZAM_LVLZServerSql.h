@@ -22,7 +22,8 @@ public:
     bool KundenVBS_4_Beleg(int ALager, const TIntTrio& ABelegId, TZAM_Lagervorrichtung& AKundenVBS) override;
     QList<TZAM_Lagervorrichtung> KundenVBS_Freie(int ALager, int AHoechstens) override;
     bool KundenVBS_Zuordnen(const TIntTrio& ALagerort, const TZAM_LVLZ_Zuordnung& AZuordnung, bool ANurFrei) override;
-    int Beleg_Fehlmenge_Auf_Lagerort(const TIntTrio& ABelegId, const TIntTrio& ALagerort) override;
+    QList<TZAM_LVLZ_PositionsStand> Beleg_Auf_Lagerorten(const TIntTrio& ABelegId,
+                                                         const QList<TIntTrio>& ALagerorte) override;
     QList<TZAM_KundenVBS_Beleg> KundenVBS_Zugeordnete(int ALager) override;
 
     // The table's columns in brackets, the place's key first; the values of an assignment after

@@ -2,6 +2,7 @@
 #include "TZAM_Datenbank.h"
 #include "TZAM_LVLZServerSql.h"
 #include "TZAM_Lagerort_Info.h"
+#include "ZAMAufgabenCodes.h"
 #include "ZAMLagerKonstanten.h"
 
 namespace {
@@ -65,14 +66,16 @@ TIntTrio TZAM_LVLZServerSql::ErsterLaufweg(int ALager)
 bool TZAM_LVLZServerSql::KundenVBS_4_Beleg(int ALager, const TIntTrio& ABelegId, TZAM_Lagervorrichtung& AKundenVBS)
 {
     AKundenVBS.Clear();
+    const bool einLager = ALager > 0;
     const TZAM_Zeilen z = FDb.Lesen(
         FDb.Sql(QStringLiteral("SELECT o.id1, o.id2, o.id3, o.name, o.kurz FROM zam_lvlz l JOIN zam_lagerort o ON "
                                "o.id1 = l.lo_id1 AND o.id2 = l.lo_id2 AND o.id3 = l.lo_id3") +
-                CLaufwegPos + QStringLiteral(" WHERE o.lager = ? AND ") + CKundenVBS +
+                CLaufwegPos + (einLager ? QStringLiteral(" WHERE o.lager = ? AND ") : QStringLiteral(" WHERE ")) +
+                CKundenVBS +
                 QStringLiteral(" AND l.verweis_art = ? AND l.verweis_id1 = ? AND l.verweis_id2 = ? AND "
                                "l.verweis_id3 = ? AND l.verweis_nummer = 0") +
                 CLaufwegOrdnung + QStringLiteral(" LIMIT 1")),
-        Schluessel(ErsterLaufweg(ALager)) + QVariantList{ALager} + KeinStandard() +
+        Schluessel(ErsterLaufweg(ALager)) + (einLager ? QVariantList{ALager} : QVariantList()) + KeinStandard() +
             QVariantList{int(CZAM_PersArtExt_KuBe)} + Schluessel(ABelegId));
     if (z.IsEmpty())
         return false;
@@ -136,40 +139,58 @@ bool TZAM_LVLZServerSql::KundenVBS_Zuordnen(const TIntTrio& ALagerort, const TZA
     return FDb.Schreiben(sql, binden) > 0;
 }
 
-int TZAM_LVLZServerSql::Beleg_Fehlmenge_Auf_Lagerort(const TIntTrio& ABelegId, const TIntTrio& ALagerort)
+QList<TZAM_LVLZ_PositionsStand> TZAM_LVLZServerSql::Beleg_Auf_Lagerorten(const TIntTrio& ABelegId,
+                                                                         const QList<TIntTrio>& ALagerorte)
 {
-    if (ABelegId.IsNull() || ABelegId.Id3 != 0 || ALagerort.IsNull())
-        return -1;
-    // A position's reference is the order id and number of its state row, without one its own key
-    // (as the document service reads them); a cancelled position ("T") is not ordered.
+    if (ABelegId.IsNull() || ABelegId.Id3 != 0)
+        return {};
+    // The places as a list of values; without places nothing lies there.
+    QStringList orte;
+    QVariantList werte;
+    for (const TIntTrio& o : ALagerorte) {
+        orte << QStringLiteral("(CAST(? AS INTEGER), CAST(? AS INTEGER), CAST(? AS INTEGER))");
+        werte << Schluessel(o);
+    }
+    if (orte.isEmpty())
+        orte << QStringLiteral("(0, 0, 0)");
+    // From the order's pieces up through what they stand on: a few rows per order, however many
+    // places are asked about. A position's reference is the order id and number of its state row,
+    // without one its own key (as the document service reads them); a cancelled position ("T") is
+    // not ordered.
     const TZAM_Zeilen z = FDb.Lesen(
-        QStringLiteral("WITH RECURSIVE ") +
-            Innen(QStringLiteral("SELECT CAST(? AS INTEGER) AS id1, CAST(? AS INTEGER) AS id2, "
-                                 "CAST(? AS INTEGER) AS id3")) +
+        QStringLiteral("WITH RECURSIVE w (id1, id2, id3) AS (VALUES ") + orte.join(QStringLiteral(", ")) +
             QStringLiteral(
-                ", liegt (verweis_id1, verweis_id2, verweis_id3, verweis_nummer, prod_id1, prod_id2, prod_id3, "
-                "groesse, menge) AS (SELECT v.verweis_id1, v.verweis_id2, v.verweis_id3, v.verweis_nummer, "
-                "v.prod_id1, v.prod_id2, v.prod_id3, v.groesse, SUM(v.menge) FROM zam_lvpb v JOIN innen i "
-                "ON v.lo_id1 = i.id1 AND v.lo_id2 = i.id2 AND v.lo_id3 = i.id3 "
-                "WHERE v.verweis_art = CAST(? AS INTEGER) GROUP BY v.verweis_id1, v.verweis_id2, "
-                "v.verweis_id3, v.verweis_nummer, v.prod_id1, v.prod_id2, v.prod_id3, v.groesse) "
-                "SELECT k.menge, COALESCE(SUM(d.menge), 0) FROM zam_atpk k LEFT JOIN zam_atpb b ON "
-                "b.pos_id1 = k.pos_id1 AND b.pos_id2 = k.pos_id2 AND b.pos_id3 = k.pos_id3 AND "
-                "b.auftrag_nr = k.pos_id4 LEFT JOIN liegt d ON d.verweis_id1 = COALESCE(b.auftrag_id1, "
-                "k.pos_id1) AND d.verweis_id2 = COALESCE(b.auftrag_id2, k.pos_id2) AND "
-                "d.verweis_id3 = COALESCE(b.auftrag_id3, k.pos_id3) AND "
-                "d.verweis_nummer = COALESCE(b.auftrag_nr, k.pos_id4) AND d.prod_id1 = k.prod_id1 AND "
-                "d.prod_id2 = k.prod_id2 AND d.prod_id3 = k.prod_id3 AND d.groesse = k.groesse "
-                "WHERE k.atk_id1 = ? AND k.atk_id2 = ? AND (b.zustand IS NULL OR b.zustand <> 'T') AND "
-                "NOT (k.prod_id1 = 0 AND k.prod_id2 = 0 AND k.prod_id3 = 0) "
-                "GROUP BY k.pos_id1, k.pos_id2, k.pos_id3, k.pos_id4, k.menge"),
-        Schluessel(ALagerort) + QVariantList{int(CZAM_PersArtExt_KuBe), ABelegId.Id1, ABelegId.Id2});
-    if (z.IsEmpty())
-        return -1;
-    int fehlt = 0;
+                "), pos (r1, r2, r3, rn, q1, q2, q3, groesse, menge) AS (SELECT COALESCE(b.auftrag_id1, k.pos_id1), "
+                "COALESCE(b.auftrag_id2, k.pos_id2), COALESCE(b.auftrag_id3, k.pos_id3), "
+                "COALESCE(b.auftrag_nr, k.pos_id4), k.prod_id1, k.prod_id2, k.prod_id3, k.groesse, k.menge "
+                "FROM zam_atpk k LEFT JOIN zam_atpb b ON b.pos_id1 = k.pos_id1 AND b.pos_id2 = k.pos_id2 AND "
+                "b.pos_id3 = k.pos_id3 AND b.auftrag_nr = k.pos_id4 WHERE k.atk_id1 = CAST(? AS INTEGER) AND "
+                "k.atk_id2 = CAST(? AS INTEGER) AND (b.zustand IS NULL OR b.zustand <> 'T') AND "
+                "NOT (k.prod_id1 = 0 AND k.prod_id2 = 0 AND k.prod_id3 = 0)), "
+                "stueck (s1, s2, s3, r1, r2, r3, rn, q1, q2, q3, groesse, menge) AS (SELECT v.lo_id1, v.lo_id2, "
+                "v.lo_id3, p.r1, p.r2, p.r3, p.rn, p.q1, p.q2, p.q3, p.groesse, v.menge FROM pos p JOIN zam_lvpb v "
+                "ON v.verweis_art = CAST(? AS INTEGER) AND v.verweis_id1 = p.r1 AND v.verweis_id2 = p.r2 AND "
+                "v.verweis_id3 = p.r3 AND v.verweis_nummer = p.rn AND v.prod_id1 = p.q1 AND v.prod_id2 = p.q2 AND "
+                "v.prod_id3 = p.q3 AND v.groesse = p.groesse WHERE v.menge > 0), "
+                "oben (s1, s2, s3, o1, o2, o3) AS (SELECT s1, s2, s3, s1, s2, s3 FROM stueck UNION SELECT u.s1, "
+                "u.s2, u.s3, o.auf_id1, o.auf_id2, o.auf_id3 FROM oben u JOIN zam_lagerort o ON o.id1 = u.o1 AND "
+                "o.id2 = u.o2 AND o.id3 = u.o3 WHERE o.auf_id1 IS NOT NULL), "
+                "drin (s1, s2, s3) AS (SELECT DISTINCT u.s1, u.s2, u.s3 FROM oben u JOIN w ON w.id1 = u.o1 AND "
+                "w.id2 = u.o2 AND w.id3 = u.o3), "
+                "liegt (r1, r2, r3, rn, menge) AS (SELECT s.r1, s.r2, s.r3, s.rn, SUM(s.menge) FROM stueck s "
+                "JOIN drin d ON d.s1 = s.s1 AND d.s2 = s.s2 AND d.s3 = s.s3 GROUP BY s.r1, s.r2, s.r3, s.rn) "
+                "SELECT p.menge, COALESCE(l.menge, 0), (SELECT COALESCE(SUM(n.menge - n.erhalten - n.fehlmenge), 0) "
+                "FROM zam_bnep n WHERE n.ext_kennung = CAST(? AS INTEGER) AND n.ext_id1 = p.r1 AND "
+                "n.ext_id2 = p.r2 AND n.ext_id3 = p.r3 AND n.ext_nummer = p.rn AND n.bewtyp = CAST(? AS INTEGER) "
+                "AND n.menge - n.erhalten - n.fehlmenge > 0) FROM pos p LEFT JOIN liegt l ON l.r1 = p.r1 AND "
+                "l.r2 = p.r2 AND l.r3 = p.r3 AND l.rn = p.rn ORDER BY p.r1, p.r2, p.r3, p.rn"),
+        werte + QVariantList{ABelegId.Id1, ABelegId.Id2, int(CZAM_PersArtExt_KuBe), int(CZAM_PersArtExt_KuBe),
+                             CZAM_ArtBewTyp4BNEWert('K')});
+    QList<TZAM_LVLZ_PositionsStand> stand;
+    stand.reserve(z.Anzahl());
     for (const QVariantList& r : z.Zeilen())
-        fehlt += qMax(0, r.at(0).toInt() - r.at(1).toInt());
-    return fehlt;
+        stand.append({r.at(0).toInt(), r.at(1).toInt(), r.at(2).toInt()});
+    return stand;
 }
 
 QList<TZAM_KundenVBS_Beleg> TZAM_LVLZServerSql::KundenVBS_Zugeordnete(int ALager)

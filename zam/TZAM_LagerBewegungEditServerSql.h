@@ -36,6 +36,8 @@ public:
     int Filialbestand(const TInt32Trio& AProduktId, int AFiliale, int ABestandsart, int AGrInd) override;
     void LVPBSaetze_4_Behaelter(const TIntTrio& ABehaelter, TZAM_LVPB_Satz_Info_List& AListe, int AFiliale,
                                 int AArt) override;
+    bool LVPBDaten_4_Lagerort(const TIntTrio& ALagerort, const TInt32Trio& AProduktId, QList<TZAM_LVPB_Daten>& ADaten,
+                              int AGrInd) override;
 
     bool Behaelter_Zuordnung_Lesen(const TIntTrio& ABehaelter, TZAM_Lager_Gitterwagen_Zuordnungsdaten& ADaten) override;
     bool Behaelter_Zuordnung_Loeschen(const TIntTrio& ABehaelter, bool ABuchen) override;

@@ -120,6 +120,22 @@ void TZAM_LagerBewegungEditServerSql::LVPBDaten_Ermitteln(const TInt32Trio& APro
     }
 }
 
+bool TZAM_LagerBewegungEditServerSql::LVPBDaten_4_Lagerort(const TIntTrio& ALagerort, const TInt32Trio& AProduktId,
+                                                           QList<TZAM_LVPB_Daten>& ADaten, int AGrInd)
+{
+    ADaten.clear();
+    const TZAM_Zeilen zeilen = FDb.Lesen(
+        QStringLiteral("SELECT verweis_art, verweis_id1, verweis_id2, verweis_id3, verweis_nummer, filiale, menge "
+                       "FROM zam_lvpb WHERE lo_id1 = ? AND lo_id2 = ? AND lo_id3 = ? AND prod_id1 = ? AND "
+                       "prod_id2 = ? AND prod_id3 = ? AND groesse = ? AND menge > 0 ORDER BY verweis_art, "
+                       "verweis_id1, verweis_id2, verweis_id3, verweis_nummer, filiale"),
+        {ALagerort.Id1, ALagerort.Id2, ALagerort.Id3, AProduktId.Id1, AProduktId.Id2, AProduktId.Id3, AGrInd});
+    for (const QVariantList& r : zeilen.Zeilen())
+        ADaten.append(
+            {ALagerort, quint8(r.at(0).toInt()), Trio(r, 1), r.at(4).toInt(), r.at(6).toInt(), 0, r.at(5).toInt()});
+    return !ADaten.isEmpty();
+}
+
 void TZAM_LagerBewegungEditServerSql::LVPBSaetze_4_Behaelter(const TIntTrio& ABehaelter,
                                                              TZAM_LVPB_Satz_Info_List& AListe, int AFiliale, int AArt)
 {

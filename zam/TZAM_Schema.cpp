@@ -645,6 +645,24 @@ const QList<TZAM_Migration>& TZAM_Schema::Daten()
           QStringLiteral("ALTER TABLE zam_bnep ADD COLUMN geliefert INTEGER NOT NULL DEFAULT 0")},
          {},
          {}},
+        // The shipping help's searches. A branch-stock reservation names its product and when it was
+        // written (to the millisecond; rows from before have none), so a product's reservations of a
+        // branch and stock type are found; order movements are found by their order line and by
+        // their reference, each for a to-branch. Personalised stock by place, product and size is
+        // the leading part of its primary key already.
+        {23,
+         QStringLiteral("Versandhilfe: Produkt und Zeit der Filialbestandsreservierungen, Suchindizes"),
+         {QStringLiteral("ALTER TABLE zam_bfp ADD COLUMN prod_id1 INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE zam_bfp ADD COLUMN prod_id2 INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE zam_bfp ADD COLUMN prod_id3 INTEGER NOT NULL DEFAULT 0"),
+          QStringLiteral("ALTER TABLE zam_bfp ADD COLUMN zeit {ZEITPUNKT}"),
+          QStringLiteral(
+              "CREATE INDEX zam_bfp_produkt ON zam_bfp (prod_id1, prod_id2, prod_id3, filiale, bestandsart)"),
+          QStringLiteral("CREATE INDEX zam_bnep_bne_ziel ON zam_bnep (bne_id1, bne_id2, bne_id3, ziel_filiale)"),
+          QStringLiteral("CREATE INDEX zam_bnep_ext_ziel ON zam_bnep (ext_kennung, ext_id1, ext_id2, ext_id3, "
+                         "ziel_filiale)")},
+         {},
+         {}},
     };
     return GDaten;
 }

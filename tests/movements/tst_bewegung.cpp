@@ -166,6 +166,11 @@ public:
         return O.Id3 * 10;
     }
     void LVPBSaetze_4_Behaelter(const TIntTrio&, TZAM_LVPB_Satz_Info_List&, int, int) override {}
+    bool LVPBDaten_4_Lagerort(const TIntTrio&, const TInt32Trio&, QList<TZAM_LVPB_Daten>& D, int) override
+    {
+        D.clear();
+        return false;
+    }
     bool Behaelter_Zuordnung_Lesen(const TIntTrio&, TZAM_Lager_Gitterwagen_Zuordnungsdaten& D) override
     {
         W.Aufrufe << "Zuordnung";
