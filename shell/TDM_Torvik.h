@@ -10,6 +10,7 @@
 #include "IZAM_MandListeServer.h"
 #include "IZAM_RechteServer.h"
 #include "TArtNumSuchDialog.h"
+#include "TBNEPSatz.h"
 #include "TEinzeletikettenMani.h"
 #include "TInfoKoord.h"
 #include "TIntPairList.h"
@@ -436,6 +437,28 @@ public:
     // name goes to AFehler ("Gesperrt: "). In collective mode each pass prints its list once.
     bool WBSDrucken_do(QString& AFehler, TVTVRList& ABehaelterliste, qint16 AZielFiliale, const QString& AAltDrucker,
                        const QString& ADrucker);
+
+    // Shipping help (shipping/TDM_Torvik_Versandhilfe.cpp). Failures are registered under
+    // "TDM_Torvik." and the name and answer false.
+    // The open personalised movement of a product size waiting in the current warehouse: the
+    // reservations of branch stock of type ABestTyp (12: customer order, movement type 24; 9:
+    // re-sorting, 17) of the warehouse's branches, which must all name one reference kind; the
+    // earliest gives the reference key AExtVerwiesID, and REXXSuchen its open movement.
+    bool PersBewSuchen(TIntTrio& AVorgId, qint16& AVonFilNr, qint16& AAnFilNr, TIntTrio& AExtVerwiesID,
+                       const TInt32Trio& AProduktId, int AGrInd, int ABestTyp);
+    // The order movement of the reference (letter, key) and movement type with pieces open for the
+    // size: of several the last stored; its branches. Registered as "TDM_Torvik.REANSuchen".
+    bool REXXSuchen(TIntTrio& AVorgId, qint16& AVonFilNr, qint16& AAnFilNr, const QString& AExt_Kennung,
+                    const TIntTrio& AExtId, int AGrInd, int ABewTyp);
+    // The records of the customer-order reference key AVorgId (a personalised entry's reference,
+    // every position number) for the to-branch that still have pieces open for the size; true when
+    // there is one.
+    bool Bewegung_OffenPruefen_Und_ExtverwErmittlen(QList<TBNEPSatz>& ABNEPSatzArr, const TIntTrio& AVorgId,
+                                                    qint16 AAnFilNr, int AGrInd0);
+    // The order type of a customer-order document: 2 when its delivery branch is a branch above 0
+    // outside the current warehouse, else 1. An unknown document answers false with "Beleg <key>
+    // nicht gerunden!" in AFehler (a failure: the registered text).
+    bool Ermittle_Bestelltyp_Aus_AktLagerFilialen(int& ABestellTyp, QString& AFehler, const TIntTrio& ABelegId);
 
     // Tasks (tasks/TDM_Torvik_Aufgaben.cpp: loading and reasons; _AufgabenZaehlen.cpp: the
     // counters; _Auftraege.cpp: order locks and order quantities; _AufgabeBuchen.cpp).
