@@ -1,6 +1,7 @@
 // Customer staging places of the place-assignment manager, both engines: what is free and in
-// which order, the place of an order kept or handed out (also when another device was faster),
-// assigning a scanned place, and an order complete on its place.
+// which order, the place of an order kept or handed out (also when another device was faster, or
+// by document key), assigning a scanned place, and an order complete on its place or on several
+// places.
 #include "Glob_WWSServerFactoryClass.h"
 #include "TLVLZMani.h"
 #include "TZAM_Datenbank.h"
@@ -100,6 +101,38 @@ class TestKundenVBS : public QObject
                                       "verweis_id3 = 0 AND verweis_nummer = 0 AND status = 0"),
                        K(AOrt))
             .toString();
+    }
+
+    // Document 7100: position 1 (2 pieces of 100002 size 4) named by order 8100, position 2 (1 of
+    // 100003 size 3) by its own key, position 3 cancelled. BEH-T stands on KV-3.
+    void Beleg7100()
+    {
+        Db().Schreiben(QStringLiteral("INSERT INTO zam_atk (id1, id2) VALUES (1, 7100)"));
+        for (const auto& [nr, art, gr, menge] : {std::tuple{1, 100002, 4, 2}, {2, 100003, 3, 1}, {3, 100002, 5, 5}})
+            Db().Schreiben(QStringLiteral("INSERT INTO zam_atpk (pos_id1, pos_id2, pos_id3, pos_id4, atk_id1, atk_id2, "
+                                          "prod_id1, prod_id2, prod_id3, groesse, menge) "
+                                          "VALUES (1, 7100, 0, ?, 1, 7100, 1, ?, 0, ?, ?)"),
+                           {nr, art, gr, menge});
+        for (const auto& [nr, zustand] : {std::pair{1, ""}, {3, "T"}})
+            Db().Schreiben(QStringLiteral("INSERT INTO zam_atpb (auftrag_id1, auftrag_id2, auftrag_id3, auftrag_nr, "
+                                          "pos_id1, pos_id2, pos_id3, zustand) VALUES (1, 8100, 0, ?, 1, 7100, 0, ?)"),
+                           {nr, QString::fromLatin1(zustand)});
+        Db().Schreiben(QStringLiteral("UPDATE zam_lagerort SET auf_id1 = 44, auf_id2 = 1, auf_id3 = 3 WHERE id1 = 45"));
+    }
+    struct TStueck
+    {
+        TIntTrio Ort;
+        int Artikel, Groesse, Verweis, Nr, Menge;
+    };
+    void Stuecke(const QList<TStueck>& AStuecke)
+    {
+        Db().Schreiben(QStringLiteral("DELETE FROM zam_lvpb WHERE lo_id1 IN (44, 45)"));
+        for (const TStueck& s : AStuecke)
+            Db().Schreiben(QStringLiteral("INSERT INTO zam_lvpb (lo_id1, lo_id2, lo_id3, prod_id1, prod_id2, "
+                                          "prod_id3, groesse, verweis_art, verweis_id1, verweis_id2, verweis_id3, "
+                                          "verweis_nummer, filiale, menge) VALUES (?, ?, ?, 1, ?, 0, ?, 1, 1, ?, 0, "
+                                          "?, 1, ?)"),
+                           K(s.Ort) << s.Artikel << s.Groesse << s.Verweis << s.Nr << s.Menge);
     }
 
 private Q_SLOTS:
@@ -265,29 +298,12 @@ private Q_SLOTS:
         QVERIFY(!mani.KundenVBS_ZuordnenZu_KubeBelegId({}, 1, {1, 7002, 0}, {}));
     }
 
-    // Document 7100: position 1 (2 pieces of 100002 size 4) named by order 8100, position 2 (1 of
-    // 100003 size 3) by its own key, position 3 cancelled.
     void komplett_data() { ZAM_MotorenDaten(); }
     void komplett()
     {
         ZAM_MOTOR(m);
         Anlegen(m);
-        Db().Schreiben(QStringLiteral("INSERT INTO zam_atk (id1, id2) VALUES (1, 7100)"));
-        for (const auto& [nr, art, gr, menge] : {std::tuple{1, 100002, 4, 2}, {2, 100003, 3, 1}, {3, 100002, 5, 5}})
-            Db().Schreiben(QStringLiteral("INSERT INTO zam_atpk (pos_id1, pos_id2, pos_id3, pos_id4, atk_id1, atk_id2, "
-                                          "prod_id1, prod_id2, prod_id3, groesse, menge) "
-                                          "VALUES (1, 7100, 0, ?, 1, 7100, 1, ?, 0, ?, ?)"),
-                           {nr, art, gr, menge});
-        for (const auto& [nr, zustand] : {std::pair{1, ""}, {3, "T"}})
-            Db().Schreiben(QStringLiteral("INSERT INTO zam_atpb (auftrag_id1, auftrag_id2, auftrag_id3, auftrag_nr, "
-                                          "pos_id1, pos_id2, pos_id3, zustand) VALUES (1, 8100, 0, ?, 1, 7100, 0, ?)"),
-                           {nr, QString::fromLatin1(zustand)});
-        Db().Schreiben(QStringLiteral("UPDATE zam_lagerort SET auf_id1 = 44, auf_id2 = 1, auf_id3 = 3 WHERE id1 = 45"));
-        struct TStueck
-        {
-            TIntTrio Ort;
-            int Artikel, Groesse, Verweis, Nr, Menge;
-        };
+        Beleg7100();
         const TStueck pos2{CKV3, 100003, 3, 7100, 2, 1};
         const struct
         {
@@ -306,20 +322,86 @@ private Q_SLOTS:
         };
         TLVLZMani mani;
         for (const auto& f : faelle) {
-            Db().Schreiben(QStringLiteral("DELETE FROM zam_lvpb WHERE lo_id1 IN (44, 45)"));
-            for (const TStueck& s : f.Stuecke)
-                Db().Schreiben(
-                    QStringLiteral("INSERT INTO zam_lvpb (lo_id1, lo_id2, lo_id3, prod_id1, prod_id2, "
-                                   "prod_id3, groesse, verweis_art, verweis_id1, verweis_id2, verweis_id3, "
-                                   "verweis_nummer, filiale, menge) VALUES (?, ?, ?, 1, ?, 0, ?, 1, 1, ?, 0, "
-                                   "?, 1, ?)"),
-                    K(s.Ort) << s.Artikel << s.Groesse << s.Verweis << s.Nr << s.Menge);
+            Stuecke(f.Stuecke);
             TIntTrio beleg{9, 9, 9};
             QVERIFY2(mani.Bestand_Komplett_Auf_KundenVBS(beleg, {1, 7100, 0}, CKV3) == f.Erwartet, f.Name);
             QCOMPARE(beleg, f.Erwartet ? TIntTrio(1, 7100, 0) : TIntTrio());
         }
         TIntTrio beleg;
         QVERIFY(!mani.Bestand_Komplett_Auf_KundenVBS(beleg, {1, 9999, 0}, CKV3));
+    }
+
+    // Document 7100 against places (BEH-T on KV-3): its pieces there, what is missing on KV-3, and
+    // whether its customer-order movements wait for pieces elsewhere (position 1: 2 open; position
+    // 2: fulfilled, then one more opened).
+    void aufLagerorten_data() { ZAM_MotorenDaten(); }
+    void aufLagerorten()
+    {
+        ZAM_MOTOR(m);
+        Anlegen(m);
+        Beleg7100();
+        for (const auto& [verweis, nr, menge, erhalten] : {std::tuple{8100, 1, 2, 0}, {7100, 2, 1, 1}})
+            Db().Schreiben(QStringLiteral("INSERT INTO zam_bnep (bne_id1, bne_id2, bne_id3, bne_typ, ext_kennung, "
+                                          "ext_id1, ext_id2, ext_id3, ext_nummer, menge, bewtyp, erhalten) "
+                                          "VALUES (2, 2, 30, 75, 1, 1, ?, 0, ?, ?, 24, ?)"),
+                           {verweis, nr, menge, erhalten});
+        const TStueck a3{CKV3, 100002, 4, 8100, 1, 1}, a1{CKV1, 100002, 4, 8100, 1, 1},
+            aT{CBehT, 100002, 4, 8100, 1, 1}, b1{CKV1, 100003, 3, 7100, 2, 1};
+        const QList<TIntTrio> beide{CKV3, CKV1};
+        const struct
+        {
+            const char* Name;
+            QList<TStueck> Stuecke;
+            QList<TIntTrio> Orte;
+            bool Bestand, Bestellung;
+            int FehltAufKV3;
+        } faelle[] = {
+            {"über zwei Plätze", {a3, a1, b1}, beide, true, true, 2},
+            {"Behälter mit seinem Platz gefragt: zählt einmal", {aT, b1}, {CKV3, CBehT, CKV1}, false, false, 2},
+            {"zweite Position erfüllt, nicht da", {a3, aT}, beide, false, true, 1},
+            {"keine Plätze", {a3, aT}, {}, false, false, 1},
+        };
+        TLVLZMani mani;
+        int artikel = -1;
+        for (const auto& f : faelle) {
+            Stuecke(f.Stuecke);
+            TIntTrio beleg{9, 9, 9};
+            QVERIFY2(mani.Bestand_Komplett_Auf_Lagerorten(beleg, {1, 7100, 0}, f.Orte) == f.Bestand, f.Name);
+            QCOMPARE(beleg, f.Bestand ? TIntTrio(1, 7100, 0) : TIntTrio());
+            QVERIFY2(mani.Bestellung_Komplett_Auf_Lagerorten({1, 7100, 0}, artikel, f.Orte) == f.Bestellung, f.Name);
+            QCOMPARE(artikel, 3);
+            QVERIFY2(mani.Bestand_Fehlmenge_Auf_KundenVBS({1, 7100, 0}, CKV3) == f.FehltAufKV3, f.Name);
+        }
+        // Its ordered piece lies there, but another is still to pick.
+        Stuecke({a3, a1, b1});
+        Db().Schreiben(QStringLiteral("UPDATE zam_bnep SET menge = 3 WHERE bne_id3 = 30 AND ext_nummer = 2"));
+        TIntTrio beleg;
+        QVERIFY(mani.Bestand_Komplett_Auf_Lagerorten(beleg, {1, 7100, 0}, beide));
+        QVERIFY(!mani.Bestellung_Komplett_Auf_Lagerorten({1, 7100, 0}, artikel, beide));
+        QCOMPARE(mani.Bestand_Fehlmenge_Auf_KundenVBS({1, 9999, 0}, CKV3), -1);
+        QVERIFY(!mani.Bestellung_Komplett_Auf_Lagerorten({1, 9999, 0}, artikel, beide) && artikel == 0);
+    }
+
+    // A place by document key (an unknown one gets none); the order's place is found from a position
+    // reference in any warehouse, without assigning one.
+    void perBelegId_data() { ZAM_MotorenDaten(); }
+    void perBelegId()
+    {
+        ZAM_MOTOR(m);
+        Anlegen(m);
+        TLVLZMani mani;
+        TZAM_Lagervorrichtung platz;
+        TIntTrio beleg;
+        TZAM_PersArt_ExtVerweis verweis;
+        bool erster = false;
+        QVERIFY(!mani.KundenVBS_Exists_4_ExtVerweis(platz, beleg, Position(7002)) && beleg == TIntTrio(1, 7002, 0));
+        QVERIFY(!mani.KundenVBS_4_KubeBelegId(platz, verweis, erster, {1, 9999, 0}, 2, 1));
+        QVERIFY(mani.KundenVBS_4_KubeBelegId(platz, verweis, erster, {1, 7002, 0}, 2, 2) && erster);
+        QVERIFY(platz.Id == CKV3 && verweis == TZAM_PersArt_ExtVerweis::Construct(CZAM_PersArtExt_KuBe, beleg, 0));
+        QVERIFY(mani.KundenVBS_Exists_4_ExtVerweis(platz, beleg, Position(7002)) && platz.Id == CKV3);
+        QVERIFY(mani.KundenVBS_Exists_4_ExtVerweis(platz, beleg, Position(7001)) &&
+                platz.Name == QLatin1String("KVBS-02"));
+        QCOMPARE(FUmg->Zahl(QStringLiteral("SELECT COUNT(*) FROM zam_lvlz WHERE lo_id1 = 44")), 1);
     }
 };
 
