@@ -92,7 +92,8 @@ bool TDM_Torvik::AlleWurmloecherErmitteln(bool ASorted, TQIV_StringInttrio_List&
 bool TDM_Torvik::UmlagerungBuchen(const TInt32Trio& AProduktId, int AMenge, int AGrInd, const TIntTrio& AVonLagerort,
                                   const TIntTrio& AAnLagerort, quint8 AVerweisTyp, const TIntTrio& AVerweisId,
                                   quint8 AVerweisBewTyp, TQIV_MitLVPB AMitLVPB, quint8 ALVPBVerweisArt,
-                                  const TIntTrio& ALVPBVerweisId, TZAM_InfoMeldungListe* AMeldungen)
+                                  const TIntTrio& ALVPBVerweisId, TZAM_InfoMeldungListe* AMeldungen,
+                                  qint32 ALVPBVerweisNummer, int ALVPBFiliale)
 {
     return TZAM_Hausregel::ErgebnisOhneBusy("TDM_Torvik.UmlagerungBuchen", false, [&] {
         TZAM_Lager_BEW bew =
@@ -107,6 +108,8 @@ bool TDM_Torvik::UmlagerungBuchen(const TInt32Trio& AProduktId, int AMenge, int 
             d.LagerortId = AOrt;
             d.VerweisArt = ALVPBVerweisArt;
             d.VerweisId = ALVPBVerweisId;
+            d.VerweisNummer = ALVPBVerweisNummer;
+            d.Filiale = ALVPBFiliale;
             d.Menge = AMenge;
             d.Vorzeichen = AVorzeichen;
             bew.LVPB.append(d);

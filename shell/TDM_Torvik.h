@@ -304,11 +304,14 @@ public:
     int Realbestand4Filiale(qint16 AFiliale, const TInt32Trio& AProduktId, int AGrInd);
     // (name, key) of every wormhole of the current warehouse; true when there is one.
     bool AlleWurmloecherErmitteln(bool ASorted, TQIV_StringInttrio_List& AListe);
-    // A plain relocation with worker FBenutzer; true when booked.
+    // A plain relocation with worker FBenutzer; true when booked. The personalised entries name
+    // the reference (kind, key and position number ALVPBVerweisNummer) and the branch the pieces
+    // are reserved for.
     bool UmlagerungBuchen(const TInt32Trio& AProduktId, int AMenge, int AGrInd, const TIntTrio& AVonLagerort,
                           const TIntTrio& AAnLagerort, quint8 AVerweisTyp, const TIntTrio& AVerweisId,
                           quint8 AVerweisBewTyp, TQIV_MitLVPB AMitLVPB, quint8 ALVPBVerweisArt,
-                          const TIntTrio& ALVPBVerweisId, TZAM_InfoMeldungListe* AMeldungen = nullptr);
+                          const TIntTrio& ALVPBVerweisId, TZAM_InfoMeldungListe* AMeldungen = nullptr,
+                          qint32 ALVPBVerweisNummer = 0, int ALVPBFiliale = -1);
     // The area rules: false with the reason when the two places may not exchange goods.
     bool Umlagerung_MitBewegungen_Lagerorte_Testen(const TZAM_Lagerort_Info& AVonInfo,
                                                    const TZAM_Lagerort_Info& AAnInfo, QString& AMeldung);

@@ -99,11 +99,7 @@ class TestPaketVersand : public QObject
     // An article scanned and its branch chosen.
     void Artikel(const TInt32Trio& AProdukt, int AGrInd)
     {
-        TZAM_UmgesetztUArtikelScanDaten d;
-        d.Umgesetzt = tsTrue;
-        d.ArtikelScanDaten.ProduktId = AProdukt;
-        d.ArtikelScanDaten.GroessenIndex = TZAM_Intv100_IndErw(AGrInd);
-        FMaske->AktState()->Gescannt(QStringLiteral("x"), d);
+        ZAM_ArtikelScan(*FMaske, AProdukt, AGrInd);
         QCOMPARE(Name(), QStringLiteral("TState_Filialauswahl"));
         Knopf(12, true);
     }

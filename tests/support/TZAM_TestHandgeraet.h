@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TAbstractState.h"
 #include "TDM_Torvik.h"
 #include "TfrmMDE.h"
 #include "ZAMUtils.h"
@@ -23,4 +24,14 @@ inline void ZAM_HandgeraetOeffnen(std::unique_ptr<TDM_Torvik>& ADM, std::unique_
 inline QString ZAM_Barcode(const TIntTrio& AId)
 {
     return zam_TIntTrio2String(AId) + QStringLiteral("00000");
+}
+
+// An article the scanner resolved (product and size), handed to the current state.
+inline void ZAM_ArtikelScan(TfrmMDE& AMaske, const TInt32Trio& AProdukt, int AGrInd)
+{
+    TZAM_UmgesetztUArtikelScanDaten d;
+    d.Umgesetzt = tsTrue;
+    d.ArtikelScanDaten.ProduktId = AProdukt;
+    d.ArtikelScanDaten.GroessenIndex = TZAM_Intv100_IndErw(AGrInd);
+    AMaske.AktState()->Gescannt(QStringLiteral("x"), d);
 }

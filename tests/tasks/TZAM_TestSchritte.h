@@ -8,6 +8,7 @@
 #include "TState_Aufgabe.h"
 #include "TState_VonPlatzScan.h"
 #include "TZAM_Datenbank.h"
+#include "TZAM_TestHandgeraet.h"
 #include "TZAM_TestArtikel.h"
 #include "TZAM_TestAufgaben.h"
 #include "TZAM_TestLager.h"
@@ -93,14 +94,7 @@ struct TZAM_TestSchritte
         Maske->AktState()->Gescannt(AText, d);
     }
     void OrtScan(const TIntTrio& AOrt) { Scan(zam_TIntTrio2String(AOrt) + QStringLiteral("00000")); }
-    void ArtikelScan(const TInt32Trio& AProdukt, int AGrInd)
-    {
-        TZAM_UmgesetztUArtikelScanDaten d;
-        d.Umgesetzt = tsTrue;
-        d.ArtikelScanDaten.ProduktId = AProdukt;
-        d.ArtikelScanDaten.GroessenIndex = TZAM_Intv100_IndErw(AGrInd);
-        Maske->AktState()->Gescannt(QStringLiteral("x"), d);
-    }
+    void ArtikelScan(const TInt32Trio& AProdukt, int AGrInd) { ZAM_ArtikelScan(*Maske, AProdukt, AGrInd); }
     void Tippen(const QString& AZiffern)
     {
         for (QChar c : AZiffern)
