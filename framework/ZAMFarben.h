@@ -15,6 +15,7 @@ inline constexpr int CZAMFarbe_ButtonFlaeche = int(0xFF00000F); // button face
 inline constexpr int CZAMFarbe_ButtonText = int(0xFF000012);
 inline constexpr int CZAMFarbe_Rot = 255;
 inline constexpr int CZAMFarbe_Gelb = 65535;
+inline constexpr int CZAMFarbe_Gruen = 0x00FF00;
 inline constexpr int CZAMFarbe_Blau = 0xFF0000;
 inline constexpr int CZAMFarbe_Weiss = 0xFFFFFF;
 inline constexpr int CZAMFarbe_Hervorhebung = 2101432; // the dark red of headers and targets

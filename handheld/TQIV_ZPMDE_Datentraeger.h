@@ -4,6 +4,7 @@
 #include "TIntPairList.h"
 #include "TIntTrio.h"
 #include "TIntTrioList.h"
+#include "TQIV_ArtBewKette.h"
 #include "TQIV_AufgabenZaehlung.h"
 #include "TQIV_Dispo_Info.h"
 #include "TQIV_Lager_Sammeleinlagerung.h"
@@ -24,9 +25,20 @@
 #include <memory>
 
 class TVRList;
+struct TZAM_Beleg;
 struct TQIV_InttrioString_Rec;
 class TZAM_LaufwegVerbotDict;
 struct TStateKlasse;
+
+// What the putaway-and-shipping help does with the scanned piece.
+enum TQIV_ZPMDE_EinlagUVersHilfe_Modus
+{
+    evmUnbekannt,
+    evmEinlagerung,
+    evmFilialaustausch,
+    evmRezeVudaz,
+    evmKundenbestellung
+};
 
 // Which orders of the customer-order workflow the task list shows.
 enum TQIV_ZPMDE_PosAnzahl
@@ -214,10 +226,38 @@ struct TQIV_ZPMDE_Datentraeger
         bool BewegungenGeladen = false;
     } Einlagerung;
 
-    // The putaway-and-shipping help.
-    struct
+    // The putaway-and-shipping help: the scanned piece, where it lies and where it goes. Entering
+    // the help's article scan resets it (Ruecksetzen).
+    struct TVersandhilfe
     {
+        TInt32Trio Produkt_ID;
+        quint8 GroeInd0 = 255;
+        TQIV_ZPMDE_EinlagUVersHilfe_Modus Modus = evmUnbekannt;
+        TIntTrio Versandbereitstellung; // the staging place the piece lies on
+        TIntTrio KubeVBS;               // where it goes
+        bool KubeVBSNeuZugeordnet = false;
+        bool ArtikelIstLetzter = false;
+        TIntTrio BelegID;
+        qint16 VonFilNr = -1;
+        qint16 AnFilNr = -1;
+        TIntTrio VorgId;
+        TZAM_PersArt_ExtVerweis Verweis; // the order position the piece is reserved for
+        std::shared_ptr<TZAM_Beleg> Beleg;
         bool AusVersandhilfe = false;
+        TIntTrio AufgabeID;
+        int BNEVorgTyp = 0;
+        TIntTrio BehaelterId; // a container whose whole content travels
+        TQIV_ArtBewKette ArtBewKette = TQIV_ArtBewKette::abkKeine;
+
+        // Everything but the task's movement type, the container and its chain.
+        void Ruecksetzen()
+        {
+            TVersandhilfe neu;
+            neu.BNEVorgTyp = BNEVorgTyp;
+            neu.BehaelterId = BehaelterId;
+            neu.ArtBewKette = ArtBewKette;
+            *this = std::move(neu);
+        }
     } Versandhilfe;
 
     // The manual movements: the mode, the places the whole-bin and container chains carry from

@@ -8,6 +8,7 @@
 #include "TQIV_State_WEPlus_ScanSatzSuche.h"
 #include "TState_Behaelter_Umbuchen_BehaelterScan.h"
 #include "TState_EingangsBelegWahl.h"
+#include "TState_EinlagerungVersandhilfe.h"
 #include "TState_Filiale.h"
 #include "TState_HLAnfoGrund.h"
 #include "TState_Inventur.h"
@@ -59,7 +60,8 @@ const QList<TQIV_MenueEintrag>& TState_Menue::Menuetabelle()
         {CZPMDEM_Lagerinfo, QStringLiteral("Lagerinfo"), nullptr},
         {CZPMDEM_Wareneingang, QStringLiteral("Wareneingang"), StateKlasse<TState_Wareneingang>()},
         {CZPMDEM_WEPLUS, QStringLiteral("Wareneingang PLUS"), StateKlasse<TQIV_State_WEPlus_ScanSatzSuche>()},
-        {CZPMDEM_EinlagUVersHilfe, QStringLiteral("Einlagerungs-/Versandhilfe"), nullptr},
+        {CZPMDEM_EinlagUVersHilfe, QStringLiteral("Einlagerungs-/Versandhilfe"),
+         StateKlasse<TState_EinlagerungVersandhilfe>()},
         {CZPMDEM_Anreicherung, QStringLiteral("GTIN (EAN) Anreicherung"), nullptr},
         {CZPMDEM_LagerZuAb, QStringLiteral("Manuelle Lagerbewegung"), StateKlasse<TState_ManuelleLagerbewegung>()},
         {CZPMDEM_Paketversand, QStringLiteral("Paketversand"), StateKlasse<TState_PaketVersand>()},

@@ -9,6 +9,7 @@
 #include "TQIV_Einlagerung.h"
 #include "TQIV_WerkstattMani.h"
 #include "TState_ArtikelWahl.h"
+#include "TState_EinlagerungVersandhilfe.h"
 #include "TState_Einlagerung_FilialWahl.h"
 #include "TState_EinwegBehaelter.h"
 #include "TState_Kommissionierbehaelter.h"
@@ -178,9 +179,10 @@ void TState_Biserige_Lagerorte::btnZurueckClick()
 void TState_Biserige_Lagerorte::Zurueck()
 {
     const auto& d = FMaske->Datentraeger_Get();
-    if (d.Versandhilfe.AusVersandhilfe)
-        FehlerRaise(QStringLiteral("TState_Biserige_Lagerorte.btnZurueckClick"),
-                    CZAM_Info_Fehler_Standard_FktNichtImplementiert, QStringLiteral("TState_EinlagerungVersandhilfe"));
+    if (d.Versandhilfe.AusVersandhilfe) {
+        ChangeState(StateKlasse<TState_EinlagerungVersandhilfe>());
+        return;
+    }
     const auto* artikel = static_cast<TState_ArtikelWahl*>(FMaske->GiveState(StateKlasse<TState_ArtikelWahl>()));
     FMaske->Zurueck_Set(true);
     ChangeState(!E::AusWEPlatz(d) && artikel->Zeilen() >= 2 ? StateKlasse<TState_ArtikelWahl>()

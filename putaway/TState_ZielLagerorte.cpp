@@ -11,6 +11,7 @@
 #include "TQIV_Wartemaske.h"
 #include "TState_ArtikelWahl.h"
 #include "TState_Biserige_Lagerorte.h"
+#include "TState_EinlagerungVersandhilfe.h"
 #include "TState_Einlagerung_FilialWahl.h"
 #include "TState_Kommissionierbehaelter.h"
 #include "TState_ZielWahl.h"
@@ -503,9 +504,10 @@ void TState_ZielLagerorte::DoWennBuchenOK()
         return;
     FDoWennBuchenOKGetan = true;
     const auto& d = FMaske->Datentraeger_Get();
-    if (d.Versandhilfe.AusVersandhilfe)
-        FehlerRaise(QStringLiteral("TState_ZielLagerorte.DoWennBuchenOK"),
-                    CZAM_Info_Fehler_Standard_FktNichtImplementiert, QStringLiteral("TState_EinlagerungVersandhilfe"));
+    if (d.Versandhilfe.AusVersandhilfe) {
+        ChangeState(StateKlasse<TState_EinlagerungVersandhilfe>());
+        return;
+    }
     const auto* artikel = static_cast<TState_ArtikelWahl*>(FMaske->GiveState(StateKlasse<TState_ArtikelWahl>()));
     if (E::AusWEPlatz(d))
         ChangeState(StateKlasse<TState_Einlagerung_FilialWahl>());

@@ -3,6 +3,7 @@
 #include "IZAM_LagerEditServer.h"
 #include "TDM_Torvik.h"
 #include "TState_Aufgabe.h"
+#include "TState_EinlagerungVersandhilfe.h"
 #include "TState_HLAnfoGrund.h"
 #include "TVRList.h"
 #include "TVTVRList.h"
@@ -152,7 +153,8 @@ QString TState_Kommissionierbehaelter::Caption_Get()
     else
         caption = QStringLiteral("Filiale %1").arg(d.Nachsort.FilNummer);
     auto* aufgabe = static_cast<TState_Aufgabe*>(FMaske->GiveState(StateKlasse<TState_Aufgabe>()));
-    if (aufgabe && aufgabe->Liste())
+    if (aufgabe && aufgabe->Liste() &&
+        d.Nachsort.KommBehWahlStates.WeiterState != StateKlasse<TState_EinlagerungVersandhilfe>())
         caption += QStringLiteral(", Aufgabe %1 von %2").arg(aufgabe->FAufgabenIdx).arg(aufgabe->ZeilenAnzahl());
     return caption;
 }

@@ -34,6 +34,13 @@ public:
     // three pieces lie on KVBS-06 (off the routes, assigned to it) reserved for their positions,
     // owned by branch 1, each position with its open order movement.
     static void Belegdruck(TZAM_Datenbank& ADb);
+    // For the shipping help of warehouse 1: customer orders of Dieter Dahl whose picked pieces lie
+    // on the warehouse's own staging place VBS-LAGER: 6101 of one article (the away shirt L), 6102
+    // of three all picked, 6103 of three with one picked (the
+    // sports bag, size M) and two still to pick; returned goalkeeper shirts on the return
+    // place; order 6104's rowing machine on the default customer-order place, reserved for it in
+    // branch 1's stock (the reservation on the customer-order place).
+    static void Versandhilfe(TZAM_Datenbank& ADb);
     // For the goods slips of warehouse 1: the re-sorting containers BEH-0040 (branch 12, filled by a
     // task the system created, now done) and BEH-0041 (branch 14) with goods, the staging place
     // VBS-17 of branch 17 with goods, the empty BEH-0042 assigned to branch 12, and the slip 1-1

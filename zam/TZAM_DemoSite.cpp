@@ -181,6 +181,12 @@ QList<TZAM_Migration> TZAM_DemoSite::Schritte(TZAM_ParameterService& AParameter)
          {},
          {},
          [](TZAM_Datenbank& ADb) { TZAM_DemoLager::Belegdruck(ADb); }},
+        {24,
+         QStringLiteral("Versandhilfe: Kundenbestellungen 6101 bis 6103 mit Ware auf VBS-LAGER, "
+                        "Retourenware auf WE-Retouren, Kundenbestellung 6104 auf dem Kunden-Standardplatz"),
+         {},
+         {},
+         [](TZAM_Datenbank& ADb) { TZAM_DemoLager::Versandhilfe(ADb); }},
     };
 }
 

@@ -1,0 +1,217 @@
+// The shipping help on the demo site: a picked piece of an order with two pieces still to pick
+// goes to a free customer staging place and keeps its reservation; an order held by another
+// program, a piece on no staging place, the printing still to come and the reservation variant's
+// default places; the lock this handheld takes goes with every way back.
+#include "TDM_Torvik.h"
+#include "TQIV_ScanFeld.h"
+#include "TState_EinlagerungVersandhilfe.h"
+#include "TZAM_Datenbank.h"
+#include "TZAM_Helferprozess.h"
+#include "TZAM_TestHandgeraet.h"
+#include "TZAM_TestUmgebung.h"
+#include "TfrmMDE.h"
+#include "ZAMGlobal.h"
+#include "ZAMBelegPhasen.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+const TIntTrio CKvbs03{2, 4, 3}, CVbsLager{2, 2, 4};
+const TInt32Trio CAuswaertsL{1, 100008, 0}, CTasche{1, 100004, 0}, CShort{1, 100001, 0}, CAuswaerts{1, 100008, 0},
+    CTorwart{1, 100009, 0}, CRuder{1, 100010, 0};
+
+} // namespace
+
+class TestVersandhilfe : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TZAM_TestUmgebung> FUmg;
+    std::unique_ptr<TDM_Torvik> FDM;
+    std::unique_ptr<TfrmMDE> FMaske;
+
+    TZAM_Datenbank& Db() { return FUmg->Backend().Datenbank(); }
+    void Starten(TZAM_TestUmgebung::TMotor AMotor, bool AReservierung = false)
+    {
+        FUmg = std::make_unique<TZAM_TestUmgebung>(AMotor);
+        FUmg->DemoAnlegen();
+        ZAM_HandgeraetOeffnen(FDM, FMaske);
+        FDM->SetAktLager(1);
+        FDM->AktLagerFilialen_Aus_AktLager();
+        FDM->FMitarbeiter = TIntPair(1, 1001);
+        FMaske->FReservAufKubeLP = AReservierung;
+        FMaske->FOptionen.NachsortAllg.KommBehErlaubtVersand = false;
+        ZAMInfo().GezeigteMeldungenHolen();
+        FMaske->ChangeState<TState_EinlagerungVersandhilfe>();
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+    }
+    QString Name() { return FMaske->AktStateName(); }
+    QString Tip()
+    {
+        bool lang = false, warnung = false;
+        return FMaske->FussTipLesen(lang, warnung);
+    }
+    QString Text(const char* ALabel = "lblSicherheitsAbfrage")
+    {
+        return FMaske->findChild<QLabel*>(QString::fromLatin1(ALabel))->text().replace(u'\n', QLatin1String("\r\n"));
+    }
+    QString Zeile(int AZeile) { return FMaske->FMultipurposeZeilen[size_t(AZeile)]->text(); }
+    void Klicken(const char* AName) { FMaske->findChild<QAbstractButton*>(QString::fromLatin1(AName))->click(); }
+    void Artikel(const TInt32Trio& AProdukt, int AGrInd) { ZAM_ArtikelScan(*FMaske, AProdukt, AGrInd); }
+    void Scan(const TIntTrio& APlatz)
+    {
+        FMaske->edtScannFeld->setText(ZAM_Barcode(APlatz));
+        FMaske->edtScannFeldExit();
+    }
+    int Zahl(const QString& ASql, const QVariantList& AWerte = {}) { return FUmg->Zahl(ASql, AWerte); }
+    // The order locks held, by any program.
+    int Belegsperren()
+    {
+        TZAM_Datenbank db(FUmg->Konfig().FuerSperren(), QStringLiteral("sperren"));
+        db.Oeffnen();
+        return db.LesenWert(QStringLiteral("SELECT COUNT(*) FROM zam_sperre WHERE art LIKE 'GP:%'")).toInt();
+    }
+    int Stueck(const TIntTrio& AOrt, const TInt32Trio& AProdukt)
+    {
+        return Zahl(QStringLiteral("SELECT COALESCE(SUM(menge), 0) FROM zam_bestand WHERE lo_id1 = ? AND lo_id2 = ? "
+                                   "AND lo_id3 = ? AND prod_id2 = ?"),
+                    {AOrt.Id1, AOrt.Id2, AOrt.Id3, AProdukt.Id2});
+    }
+    // The pieces of the order's positions reserved on the place.
+    int Reserviert(const TIntTrio& AOrt, int ABeleg)
+    {
+        return Zahl(QStringLiteral("SELECT COALESCE(SUM(menge), 0) FROM zam_lvpb WHERE lo_id1 = ? AND lo_id2 = ? "
+                                   "AND lo_id3 = ? AND verweis_art = 1 AND verweis_id2 = ?"),
+                    {AOrt.Id1, AOrt.Id2, AOrt.Id3, ABeleg});
+    }
+    int Zugeordnet(const TIntTrio& AOrt, int ABeleg)
+    {
+        return Zahl(QStringLiteral("SELECT COUNT(*) FROM zam_lvlz WHERE lo_id1 = ? AND lo_id2 = ? AND lo_id3 = ? "
+                                   "AND verweis_id2 = ?"),
+                    {AOrt.Id1, AOrt.Id2, AOrt.Id3, ABeleg});
+    }
+
+private Q_SLOTS:
+    void cleanup()
+    {
+        FMaske.reset();
+        FDM.reset();
+        FUmg.reset();
+    }
+
+    // Order 6103's sports bag lies on VBS-LAGER, two of its pieces are still to pick: it goes to
+    // the first free customer staging place of the route, which takes the order, and keeps its
+    // reservation there; the order is held locked only until the piece is booked.
+    void stueckAufKundenVBS_data() { ZAM_MotorenDaten(); }
+    void stueckAufKundenVBS()
+    {
+        ZAM_MOTOR(m);
+        Starten(m);
+        Artikel(CTasche, 3);
+        QCOMPARE(Text(), QStringLiteral("Erster Artikel\r\neiner Bestellung\r\nmit 3 Artikeln.\r\n\r\n"
+                                                    "Wechsel der Kunden-VBS\r\nist möglich."));
+        QCOMPARE(Belegsperren(), 1);
+        Klicken("btnOK");
+        QCOMPARE(Name(), QStringLiteral("TState_KuBeEinlagerung_LagerortScan"));
+        QCOMPARE(FMaske->HeaderCaption_Get(), QStringLiteral("Kundenbestellung - Ware sammeln"));
+        QCOMPARE(Zeile(0), QStringLiteral("Bitte legen Sie"));
+        QVERIFY(Zeile(1).endsWith(QStringLiteral(", Gr. M")));
+        QCOMPARE(Zeile(3), QStringLiteral("auf KVBS03"));
+        QCOMPARE(Zeile(6), QStringLiteral("KVBS03"));
+        // Another place is refused while the given one is new only by question; no is nothing.
+        Scan(CVbsLager);
+        QVERIFY(Text().startsWith(QStringLiteral("Sie haben nicht\r\nKVBS03\r\ngescannt.")));
+        Klicken("btnNein");
+        Scan(CKvbs03);
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+        QCOMPARE(Stueck(CKvbs03, CTasche), 1);
+        QCOMPARE(Stueck(CVbsLager, CTasche), 0);
+        QCOMPARE(Reserviert(CKvbs03, 6103), 1);
+        QCOMPARE(Zugeordnet(CKvbs03, 6103), 1);
+        QCOMPARE(Belegsperren(), 0);
+    }
+
+    // What the plain variant refuses or leaves to the printing: each leaves no order locked.
+    void ablehnungen_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<int>("artikel");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<bool>("fremd");
+        QTest::addColumn<QString>("erwartet");
+        for (int motor : {TZAM_TestUmgebung::tmSQLite, TZAM_TestUmgebung::tmPostgres}) {
+            const char* m = motor == TZAM_TestUmgebung::tmSQLite ? "sqlite" : "postgres";
+            QTest::addRow("%s: auf keiner VBS", m)
+                << motor << CAuswaerts.Id2 << 2 << false << QStringLiteral("Artikel nicht auf der Versandbereitstellung!");
+            QTest::addRow("%s: Beleg gesperrt", m)
+                << motor << CTasche.Id2 << 3 << true << QStringLiteral("Artikel nur auf gesperrten Belegen!");
+            // One article prints at once, a complete order is scanned through: both still to come.
+            QTest::addRow("%s: ein Artikel", m) << motor << CAuswaertsL.Id2 << 4 << false
+                                                << QStringLiteral("Versandhilfe_BelegeDrucken_U_MeldungAusgeben");
+            QTest::addRow("%s: vollständig", m) << motor << CShort.Id2 << 4 << false
+                                                << QStringLiteral("Versandhilfe_ScannenBelegartikelVorbereiten");
+        }
+    }
+    void ablehnungen()
+    {
+        ZAM_MOTOR(m);
+        QFETCH(int, artikel);
+        QFETCH(int, groesse);
+        QFETCH(bool, fremd);
+        QFETCH(QString, erwartet);
+        Starten(m);
+        std::unique_ptr<TZAM_Helferprozess> helfer;
+        if (fremd) {
+            helfer = std::make_unique<TZAM_Helferprozess>(QStringLiteral(ZAM_SPERRHELFER), FUmg->IniPfad());
+            QVERIFY(helfer->Gestartet());
+            QCOMPARE(helfer->Befehl(QStringLiteral("lock GP:%1 %2")
+                                        .arg(CPhase(0), TIntPair(1, 6103).ToTextUnformatted(9))),
+                     QStringLiteral("1"));
+        }
+        Artikel({1, artikel, 0}, groesse);
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+        const QString gezeigt = Tip() + ZAMInfo().GezeigteMeldungenHolen().join(u'|');
+        QVERIFY2(gezeigt.contains(erwartet), qPrintable(gezeigt));
+        QCOMPARE(Belegsperren(), fremd ? 1 : 0);
+    }
+
+    // With reservation on the customer-order place: returned goods go to putaway from their return
+    // place; a piece on none of the default places needs nothing.
+    void reservierung_data() { ZAM_MotorenDaten(); }
+    void reservierung()
+    {
+        ZAM_MOTOR(m);
+        Starten(m, true);
+        QCOMPARE(FMaske->HeaderCaption_Get(), QStringLiteral("Einlagerungs-/Versandhilfe"));
+        Artikel(CAuswaerts, 2);
+        QCOMPARE(Tip(), QStringLiteral("Der Artikel muss nicht eingelagert / versendet werden."));
+        Artikel(CTorwart, 4);
+        QCOMPARE(Name(), QStringLiteral("TState_Biserige_Lagerorte"));
+        const auto& d = FMaske->Datentraeger_Get();
+        QVERIFY(d.Versandhilfe.AusVersandhilfe);
+        QCOMPARE(d.Einlagerung.EinlagerungsInfo.VonLagerort, TIntTrio(99999, 4, 1));
+        // Back leads to the shipping help.
+        FMaske->AktState()->btnZurueckClick();
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+        // Order 6104's rowing machine on the default customer-order place goes to the order's
+        // customer staging place; back there gives the empty place up, the scan books it.
+        Artikel(CRuder, 0);
+        QCOMPARE(Name(), QStringLiteral("TState_KuBeEinlagerung_LagerortScan"));
+        QCOMPARE(Zeile(5), QStringLiteral("KVBS03"));
+        FMaske->AktState()->btnZurueckClick();
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+        QCOMPARE(Zugeordnet(CKvbs03, 6104), 0);
+        Artikel(CRuder, 0);
+        Scan(CKvbs03);
+        QCOMPARE(Stueck(CKvbs03, CRuder), 1);
+        QCOMPARE(Reserviert(CKvbs03, 6104), 1);
+        // Complete: its documents are asked for with the completion printing still to come.
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+    }
+};
+
+QTEST_MAIN(TestVersandhilfe)
+#include "tst_versandhilfe.moc"
