@@ -81,59 +81,6 @@ void Bestand(TZAM_Datenbank& ADb, const TIntTrio& APlatz, qint32 AArtikel, int A
                      schluessel, AMenge);
 }
 
-
-struct TKubePosition
-{
-    qint32 Artikel;
-    int Groesse;
-    TIntTrio Platz; // where its piece lies reserved for it; null: still to pick
-};
-
-// A customer order of Dieter Dahl (booked by branch 12, shipped, paid) with its order movement
-// (2, 2, ABne) open for every position; a picked piece lies on its place reserved for its
-// position, owned by branch 1.
-void Kundenbestellung(TZAM_Datenbank& ADb, int ABeleg, int ABne, int ATage,
-                      std::initializer_list<TKubePosition> APositionen)
-{
-    const QDateTime datum = QDateTime::currentDateTime().addDays(ATage);
-    ADb.Schreiben(
-        QStringLiteral("INSERT INTO zam_atk (id1, id2, belegnr, datum, auslieferungtyp, zahlungsart, "
-                       "herkunftskz, glaeubiger1, glaeubiger2, glaeubiger_orge1, glaeubiger_orge2, firma_id1, "
-                       "firma_id2) VALUES (1, ?, ?, ?, 'V', 'V', 'O', 4, 501, 100, 12, 3, 1)"),
-        {ABeleg, QString::number(ABeleg), datum});
-    ADb.Schreiben(QStringLiteral("INSERT INTO zam_bne (id1, id2, id3, typ, datum) VALUES (2, 2, ?, ?, ?)"),
-                  {ABne, int('K'), datum});
-    int nr = 0;
-    for (const TKubePosition& p : APositionen) {
-        ++nr;
-        const TInt32Trio produkt = Produkt(p.Artikel);
-        ADb.Schreiben(QStringLiteral("INSERT INTO zam_atpk (pos_id1, pos_id2, pos_id3, pos_id4, atk_id1, atk_id2, "
-                                     "prod_id1, prod_id2, prod_id3, groesse, menge, preis_cent) SELECT 1, ?, 0, ?, 1, "
-                                     "?, prod_id1, prod_id2, prod_id3, ?, 1, preis_cent FROM zam_artikel WHERE "
-                                     "prod_id1 = ? AND prod_id2 = ? AND prod_id3 = ?"),
-                      {ABeleg, nr, ABeleg, p.Groesse, produkt.Id1, produkt.Id2, produkt.Id3});
-        ADb.Schreiben(
-            QStringLiteral("INSERT INTO zam_atpb (auftrag_id1, auftrag_id2, auftrag_id3, auftrag_nr, pos_id1, "
-                           "pos_id2, pos_id3, zustand, bezahlt) VALUES (1, ?, 0, ?, 1, ?, 0, '', 'J')"),
-            {ABeleg, nr, ABeleg});
-        // The order movement the shipping to the customer still has open for the piece.
-        ADb.Schreiben(QStringLiteral("INSERT INTO zam_bnep (bne_id1, bne_id2, bne_id3, bne_typ, ziel_filiale, "
-                                     "quell_filiale, kennung, auftrag_id1, auftrag_id2, auftrag_id3, auftrag_nr, "
-                                     "ext_kennung, ext_id1, ext_id2, ext_id3, ext_nummer, menge, bewtyp, groesse) "
-                                     "VALUES (2, 2, ?, ?, 1, 1, 'KUBE', 1, ?, 0, ?, ?, 1, ?, 0, ?, 1, ?, ?)"),
-                      {ABne, int('K'), ABeleg, nr, int(CZAM_PersArtExt_KuBe), ABeleg, nr,
-                       CZAM_ArtBewTyp4BNEWert('K'), p.Groesse});
-        if (!p.Platz.Defined())
-            continue;
-        Bestand(ADb, p.Platz, p.Artikel, p.Groesse, CZAM_ArtBestTyp_Frei, 1, 1);
-        ADb.Schreiben(QStringLiteral("INSERT INTO zam_lvpb (lo_id1, lo_id2, lo_id3, prod_id1, prod_id2, prod_id3, "
-                                     "groesse, verweis_art, verweis_id1, verweis_id2, verweis_id3, verweis_nummer, "
-                                     "filiale, menge) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, ?, 1, 1)"),
-                      {p.Platz.Id1, p.Platz.Id2, p.Platz.Id3, produkt.Id1, produkt.Id2, produkt.Id3, p.Groesse,
-                       int(CZAM_PersArtExt_KuBe), ABeleg, nr});
-    }
-}
-
 } // namespace
 
 void TZAM_DemoLager::Anlegen(TZAM_Datenbank& ADb)
@@ -332,6 +279,48 @@ void TZAM_DemoLager::Belegdruck(TZAM_Datenbank& ADb)
     ADb.Schreiben(QStringLiteral("INSERT INTO zam_lvlz (lo_id1, lo_id2, lo_id3, verweis_art, verweis_id1, verweis_id2, "
                                  "verweis_id3, verweis_nummer, auftragstyp) VALUES (?, ?, ?, ?, 1, ?, 0, 0, 1)"),
                   {kvbs06.Id1, kvbs06.Id2, kvbs06.Id3, int(CZAM_PersArtExt_KuBe), 6010});
+}
+
+void TZAM_DemoLager::Kundenbestellung(TZAM_Datenbank& ADb, int ABeleg, int ABne, int ATage,
+                                      std::initializer_list<TKubePosition> APositionen)
+{
+    const QDateTime datum = QDateTime::currentDateTime().addDays(ATage);
+    ADb.Schreiben(
+        QStringLiteral("INSERT INTO zam_atk (id1, id2, belegnr, datum, auslieferungtyp, zahlungsart, "
+                       "herkunftskz, glaeubiger1, glaeubiger2, glaeubiger_orge1, glaeubiger_orge2, firma_id1, "
+                       "firma_id2) VALUES (1, ?, ?, ?, 'V', 'V', 'O', 4, 501, 100, 12, 3, 1)"),
+        {ABeleg, QString::number(ABeleg), datum});
+    ADb.Schreiben(QStringLiteral("INSERT INTO zam_bne (id1, id2, id3, typ, datum) VALUES (2, 2, ?, ?, ?)"),
+                  {ABne, int('K'), datum});
+    int nr = 0;
+    for (const TKubePosition& p : APositionen) {
+        ++nr;
+        const TInt32Trio produkt = Produkt(p.Artikel);
+        ADb.Schreiben(QStringLiteral("INSERT INTO zam_atpk (pos_id1, pos_id2, pos_id3, pos_id4, atk_id1, atk_id2, "
+                                     "prod_id1, prod_id2, prod_id3, groesse, menge, preis_cent) SELECT 1, ?, 0, ?, 1, "
+                                     "?, prod_id1, prod_id2, prod_id3, ?, 1, preis_cent FROM zam_artikel WHERE "
+                                     "prod_id1 = ? AND prod_id2 = ? AND prod_id3 = ?"),
+                      {ABeleg, nr, ABeleg, p.Groesse, produkt.Id1, produkt.Id2, produkt.Id3});
+        ADb.Schreiben(
+            QStringLiteral("INSERT INTO zam_atpb (auftrag_id1, auftrag_id2, auftrag_id3, auftrag_nr, pos_id1, "
+                           "pos_id2, pos_id3, zustand, bezahlt) VALUES (1, ?, 0, ?, 1, ?, 0, '', 'J')"),
+            {ABeleg, nr, ABeleg});
+        // The order movement the shipping to the customer still has open for the piece.
+        ADb.Schreiben(QStringLiteral("INSERT INTO zam_bnep (bne_id1, bne_id2, bne_id3, bne_typ, ziel_filiale, "
+                                     "quell_filiale, kennung, auftrag_id1, auftrag_id2, auftrag_id3, auftrag_nr, "
+                                     "ext_kennung, ext_id1, ext_id2, ext_id3, ext_nummer, menge, bewtyp, groesse) "
+                                     "VALUES (2, 2, ?, ?, 1, 1, 'KUBE', 1, ?, 0, ?, ?, 1, ?, 0, ?, 1, ?, ?)"),
+                      {ABne, int('K'), ABeleg, nr, int(CZAM_PersArtExt_KuBe), ABeleg, nr,
+                       CZAM_ArtBewTyp4BNEWert('K'), p.Groesse});
+        if (!p.Platz.Defined())
+            continue;
+        Bestand(ADb, p.Platz, p.Artikel, p.Groesse, CZAM_ArtBestTyp_Frei, 1, 1);
+        ADb.Schreiben(QStringLiteral("INSERT INTO zam_lvpb (lo_id1, lo_id2, lo_id3, prod_id1, prod_id2, prod_id3, "
+                                     "groesse, verweis_art, verweis_id1, verweis_id2, verweis_id3, verweis_nummer, "
+                                     "filiale, menge) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, ?, 1, 1)"),
+                      {p.Platz.Id1, p.Platz.Id2, p.Platz.Id3, produkt.Id1, produkt.Id2, produkt.Id3, p.Groesse,
+                       int(CZAM_PersArtExt_KuBe), ABeleg, nr});
+    }
 }
 
 void TZAM_DemoLager::Versandhilfe(TZAM_Datenbank& ADb)

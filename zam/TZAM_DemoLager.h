@@ -1,5 +1,9 @@
 #pragma once
 
+#include "TIntTrio.h"
+
+#include <initializer_list>
+
 class TZAM_Datenbank;
 
 // The demo's storage structure for stock movements: places in every area, staging places,
@@ -9,6 +13,17 @@ class TZAM_DemoLager
 {
 public:
     static void Anlegen(TZAM_Datenbank& ADb);
+    struct TKubePosition
+    {
+        qint32 Artikel;
+        int Groesse;
+        TIntTrio Platz; // where its piece lies reserved for it; null: still to pick
+    };
+    // A customer order of Dieter Dahl (booked by branch 12, shipped, paid) with its order movement
+    // (2, 2, ABne) open for every position, made ATage days from today; a picked piece lies on its
+    // place reserved for its position, owned by branch 1.
+    static void Kundenbestellung(TZAM_Datenbank& ADb, int ABeleg, int ABne, int ATage,
+                                 std::initializer_list<TKubePosition> APositionen);
     // For the picking workflows: D-01-01 in warehouse 1, off the walking routes, with stock of its
     // own; two free containers BEH-0007 (holding goods, on A-01-03) and BEH-0008 (empty, on no
     // place: a container to pick into); goods

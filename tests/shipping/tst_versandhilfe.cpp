@@ -6,6 +6,7 @@
 #include "TQIV_ScanFeld.h"
 #include "TState_EinlagerungVersandhilfe.h"
 #include "TZAM_Datenbank.h"
+#include "TZAM_DemoLager.h"
 #include "TZAM_Helferprozess.h"
 #include "TZAM_TestHandgeraet.h"
 #include "TZAM_TestUmgebung.h"
@@ -132,6 +133,33 @@ private Q_SLOTS:
         QCOMPARE(Reserviert(CKvbs03, 6103), 1);
         QCOMPARE(Zugeordnet(CKvbs03, 6103), 1);
         QCOMPARE(Belegsperren(), 0);
+    }
+
+    // Of two orders of three articles without customer staging place the older is chosen; when
+    // another program holds it, the next one.
+    void aelterOderFrei_data() { ZAM_MotorenDaten(); }
+    void aelterOderFrei()
+    {
+        ZAM_MOTOR(m);
+        Starten(m);
+        Db().TransaktionBeginnen();
+        TZAM_DemoLager::Kundenbestellung(Db(), 6105, 6105, -5,
+                                         {{100004, 3, CVbsLager}, {100001, 2, {}}, {100006, 0, {}}});
+        Db().TransaktionFestschreiben();
+        Artikel(CTasche, 3);
+        QCOMPARE(Zugeordnet(CKvbs03, 6105), 1);
+        Klicken("btnOK");
+        // Back on the still empty customer staging place gives it and the order up again.
+        FMaske->AktState()->btnZurueckClick();
+        QCOMPARE(Zugeordnet(CKvbs03, 6105), 0);
+        QCOMPARE(Belegsperren(), 0);
+        TZAM_Helferprozess helfer(QStringLiteral(ZAM_SPERRHELFER), FUmg->IniPfad());
+        QVERIFY(helfer.Gestartet());
+        QCOMPARE(helfer.Befehl(QStringLiteral("lock GP:%1 %2").arg(CPhase(0), TIntPair(1, 6105).ToTextUnformatted(9))),
+                 QStringLiteral("1"));
+        Artikel(CTasche, 3);
+        QCOMPARE(Zugeordnet(CKvbs03, 6103), 1);
+        QCOMPARE(Belegsperren(), 2);
     }
 
     // What the plain variant refuses or leaves to the printing: each leaves no order locked.
