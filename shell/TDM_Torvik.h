@@ -384,6 +384,9 @@ public:
     // ABelegId) and the combination; false when it belongs to another document or combination.
     bool Behaelter_ZuordnenZu_ExtVerweis(const TIntTrio& ABehaelter, const TZAM_PersArt_ExtVerweis& AExtVerweis,
                                          const TIntTrio& AVerfKombiId, qint16 APersoZielFil, TIntTrio& ABelegId);
+    // The current warehouse's staging place when VBSListe_Laden(FAktLager, AFiliale, ALagerEigene)
+    // lists exactly one.
+    bool Eindeutige_VBS(int AFiliale, int ALagerEigene, TIntTrio& ALagerort, QString& AName);
     // The only shipping staging place of the current warehouse for a branch, or its own.
     bool Eindeutige_VBS_FuerFiliale_Ermitteln(qint16 AZielFiliale, TIntTrio& ALagerort, QString& AName);
     bool Eindeutige_Versandbereistellung_DesLagers_Ermitteln(TIntTrio& ALagerort, QString& AName);
@@ -588,7 +591,6 @@ private:
     QString GroessenText(const TInt32Trio& AProduktId, int AGrInd);
     bool Umsetzen_Durchfuehren(const QString& ABarcode, TZAM_Lagerort_Info& AInfo,
                                const TQIV_Umsetzen_Optionen& AOptionen);
-    bool Eindeutige_VBS(int AFiliale, int ALagerEigene, TIntTrio& ALagerort, QString& AName);
 
     QList<TGrndSatz>* HLAnfoGrundList_CiN_UndFuellen();
     template <class I> I* Dienst_GoC(std::unique_ptr<I>& AFeld, const char* AName);

@@ -3,7 +3,6 @@
 #include "TAbstractState_EinlagerungVersandhilfe.h"
 
 #include "IZAM_LagerBewegungEditServer.h"
-#include "IZAM_LagerEditServer.h"
 #include "TDM_Torvik.h"
 #include "TLVLZMani.h"
 #include "TQIV_Einlagerung.h"
@@ -15,7 +14,6 @@
 #include "TfrmMDE.h"
 #include "ZAMAufgabenCodes.h"
 #include "ZAMBestandsarten.h"
-#include "TVRList.h"
 #include "ZAMLagerKonstanten.h"
 
 void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_UmlagerungAufKundenVBSVorbereiten(
@@ -135,14 +133,9 @@ void TAbstractState_EinlagerungVersandhilfe::Gescannt_EinlagUVersHilfe(const TIn
             } else if (DM_Torvik->FA_Aufgaben_Laden(aufgabe, ziel, vorg, typ, AProduktId, AGrInd) && ziel > 0) {
                 // Only a branch with one staging place and no container has a place of its own.
                 v.Modus = evmFilialaustausch;
-                IZAM_LagerEditServer& orte = TZAM_BewegungsDienste::Lager(*DM_Torvik);
-                orte.VBSListe_Laden(lager, ziel, -1);
-                const TVRList& vbs = orte.VBSListe();
-                const TIntTrio ort =
-                    vbs.GetRowCount() == 1
-                        ? TIntTrio::FromTextDef(vbs.GetCellValueAsString(0, orte.VBSListe_SpalteId()), TIntTrio())
-                        : TIntTrio();
-                if (ort.Defined() &&
+                TIntTrio ort;
+                QString name;
+                if (DM_Torvik->Eindeutige_VBS(ziel, -1, ort, name) &&
                     TZAM_BewegungsDienste::Bewegung(*DM_Torvik).Behaelter_4_Ziel(lager, ziel).isEmpty()) {
                     v.KubeVBS = ort;
                     v.AufgabeID = aufgabe;
