@@ -254,6 +254,8 @@ void TAbstractState_KuBeEinlagerung_LagerortScan::AufgabeBuchen()
         lvpb.VerweisArt = CZAM_PersArtExt_KuBe;
         lvpb.Menge = bew.Menge;
         lvpb.Vorzeichen = 1;
+        // Reserved for the branch it goes to: its goods slip must not count it as held elsewhere.
+        lvpb.Filiale = v.AnFilNr;
         bew.LVPB << lvpb;
         erfuellung.AufgabenId = v.AufgabeID;
         erfuellung.Mitarbeiter = DM_Torvik->FMitarbeiter;

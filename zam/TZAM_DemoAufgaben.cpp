@@ -28,6 +28,9 @@ struct TAufgabe
     int Art = CZAM_Aufgabe_Art_Standard;
     TIntTrio ZielLo;
     TIntTrio Grund;
+    bool Teamsport = false; // besides branch 17's re-sorting
+    int Lager = 1;
+    int Quelle = 1; // the warehouse's booking branch
 };
 
 constexpr int CQuelle = 1;
@@ -41,18 +44,19 @@ void Aufgabe(TZAM_Datenbank& ADb, const TAufgabe& A)
 {
     const TZAM_PersArt_ExtVerweis& v = A.Verweis;
     // Branch 17 is the team-sport branch: its re-sorting runs as team-sport work.
-    const bool teamsport = A.Ziel == 17 && !v.Defined() && A.Art == CZAM_Aufgabe_Art_Standard;
+    const bool teamsport = A.Teamsport || (A.Ziel == 17 && !v.Defined() && A.Art == CZAM_Aufgabe_Art_Standard);
     ADb.Schreiben(
         QStringLiteral("INSERT INTO zam_auko (id1, id2, id3, art, erstellt, bearbeitung, gv, status, lager, prod_id1, "
                        "prod_id2, prod_id3, groesse, ziel_lo_id1, ziel_lo_id2, ziel_lo_id3, grund_id1, grund_id2, "
                        "grund_id3, ext_kennung, ext_id1, ext_id2, ext_id3, ext_nummer, teamsport) "
-                       "VALUES (1, 2, ?, ?, ?, ?, ?, ?, 1, 1, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       "VALUES (1, 2, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
         {A.Nr,
          CZAM_Aufgabe_Art_2_Kuerzel(A.Art),
          Zeit(A.Tag - 1, 16, A.Nr),
          Zeit(A.Tag, 7),
          CZAM_Aufgabe_Geschaeftsvorfall_2_Kuerzel(A.GV),
          QString(CZAM_Aufgabe_Status_2_Char(A.Status)),
+         A.Lager,
          A.Artikel,
          A.Groesse,
          A.ZielLo.Id1,
@@ -72,7 +76,7 @@ void Aufgabe(TZAM_Datenbank& ADb, const TAufgabe& A)
     ADb.Schreiben(QStringLiteral("INSERT INTO zam_auae (auf_id1, auf_id2, auf_id3, quell_filiale, ziel_filiale, menge, "
                                  "bne_id1, bne_id2, bne_id3, bne_typ, kube_id1, kube_id2, kube_id3, kube_nr) "
                                  "VALUES (1, 2, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                  {A.Nr, CQuelle, A.Ziel, A.Menge, A.Vorgang.Id1, A.Vorgang.Id2, A.Vorgang.Id3, int(A.VorgTyp),
+                  {A.Nr, A.Quelle, A.Ziel, A.Menge, A.Vorgang.Id1, A.Vorgang.Id2, A.Vorgang.Id3, int(A.VorgTyp),
                    kube ? v.Id.Id1 : 0, kube ? v.Id.Id2 : 0, kube ? v.Id.Id3 : 0, kube ? v.Nummer : 0});
 }
 
@@ -472,4 +476,23 @@ void TZAM_DemoAufgaben::Kommissionierung(TZAM_Datenbank& ADb)
 
     ADb.Schreiben(QStringLiteral("UPDATE zam_vkpreis SET preis_cent = 0 WHERE prod_id1 = 1 AND prod_id2 = 100002 AND "
                                  "prod_id3 = 0 AND filiale = 17"));
+}
+
+void TZAM_DemoAufgaben::Versandhilfe(TZAM_Datenbank& ADb)
+{
+    Vorgang(ADb, TIntTrio(2, 1, 6), 'N', Zeit(0, 6, 30));
+    // Branch exchange: a football boot from the southern warehouse (branch 30) for branch 25.
+    TAufgabe austausch{60, 0, 25, 100007, 3, 1};
+    austausch.Lager = 2;
+    austausch.Quelle = 30;
+    // Team sport: a home shirt XS for order 6106's team in branch 17.
+    TAufgabe teamsport{61, CZAM_Aufgabe_GV_Kundenbestellung, 17, 100002, 1, 1};
+    teamsport.Verweis = TZAM_PersArt_ExtVerweis::Construct(CZAM_PersArtExt_KuBe, BelegId(6106), 1);
+    teamsport.Teamsport = true;
+    for (TAufgabe* a : {&austausch, &teamsport}) {
+        a->Vorgang = TIntTrio(2, 1, 6);
+        a->VorgTyp = 'N';
+        Aufgabe(ADb, *a);
+        Position(ADb, *a, a->Quelle);
+    }
 }

@@ -19,6 +19,10 @@ public:
     // management; a hand-store task finished a month ago; a price of 0 in branch 17; the rights
     // of the shortfall booking for "anna".
     static void Kommissionierung(TZAM_Datenbank& ADb);
+    // For the shipping help with reservation on the customer-order place, goods on the
+    // goods-receipt place wanted by task: a branch-exchange task (60) of warehouse 2 for branch 25
+    // and a team-sport task (61) of warehouse 1 for branch 17 serving order 6106's first position.
+    static void Versandhilfe(TZAM_Datenbank& ADb);
 
 private:
     static void Nachsortierung(TZAM_Datenbank& ADb);

@@ -343,6 +343,18 @@ void TZAM_DemoLager::Versandhilfe(TZAM_Datenbank& ADb)
                    QDateTime::currentDateTime()});
 }
 
+void TZAM_DemoLager::VersandhilfeAufgaben(TZAM_Datenbank& ADb)
+{
+    // Warehouse 2 gets a goods-receipt place and branch 25 its one staging place there; no free
+    // container stands in warehouse 2, so the staging place is where branch 25's goods go.
+    const TIntTrio weSued = TrioAusPair(CZAM_Lagerverwaltung_DefaultWEFR, 2);
+    Platz(ADb, {weSued, 2, 0, "WE-Freigabe Süd", 1});
+    Platz(ADb, {{3, 2, 1}, 2, 0, "VBS-25", 2, 25});
+    Bestand(ADb, weSued, 100007, 3, CZAM_ArtBestTyp_Frei, 1, 30);
+    Kundenbestellung(ADb, 6106, 6106, -1, {{100002, 1, {}}});
+    Bestand(ADb, TrioAusPair(CZAM_Lagerverwaltung_DefaultWEFR, 1), 100002, 1, CZAM_ArtBestTyp_Frei, 1, 1);
+}
+
 void TZAM_DemoLager::Warenbegleitscheine(TZAM_Datenbank& ADb)
 {
     const TIntTrio beh40{5, 0, 40}, beh41{5, 0, 41}, beh42{5, 0, 42}, vbs17{2, 2, 6}, a0101{1, 1, 1};

@@ -56,6 +56,10 @@ public:
     // place; order 6104's rowing machine on the default customer-order place, reserved for it in
     // branch 1's stock (the reservation on the customer-order place).
     static void Versandhilfe(TZAM_Datenbank& ADb);
+    // Goods on the goods-receipt places wanted by tasks: a football boot on warehouse 2's new
+    // goods-receipt place (branch exchange; branch 25's staging place VBS-25 there) and a rain jacket
+    // on warehouse 1's (team sport, order 6106 of one position).
+    static void VersandhilfeAufgaben(TZAM_Datenbank& ADb);
     // For the goods slips of warehouse 1: the re-sorting containers BEH-0040 (branch 12, filled by a
     // task the system created, now done) and BEH-0041 (branch 14) with goods, the staging place
     // VBS-17 of branch 17 with goods, the empty BEH-0042 assigned to branch 12, and the slip 1-1

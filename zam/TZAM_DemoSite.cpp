@@ -187,6 +187,15 @@ QList<TZAM_Migration> TZAM_DemoSite::Schritte(TZAM_ParameterService& AParameter)
          {},
          {},
          [](TZAM_Datenbank& ADb) { TZAM_DemoLager::Versandhilfe(ADb); }},
+        {25,
+         QStringLiteral("Versandhilfe mit Reservierung: Filialaustausch aus Lager Süd für Filiale 25 "
+                        "(VBS-25), Teamsport für Kundenbestellung 6106, Ware auf WE-Freigabe"),
+         {},
+         {},
+         [](TZAM_Datenbank& ADb) {
+             TZAM_DemoLager::VersandhilfeAufgaben(ADb);
+             TZAM_DemoAufgaben::Versandhilfe(ADb);
+         }},
     };
 }
 

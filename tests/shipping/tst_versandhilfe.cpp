@@ -6,13 +6,16 @@
 #include "TQIV_ScanFeld.h"
 #include "TState_EinlagerungVersandhilfe.h"
 #include "TZAM_Datenbank.h"
+#include "TZAM_DruckZiel.h"
 #include "TZAM_DemoLager.h"
 #include "TZAM_Helferprozess.h"
 #include "TZAM_TestHandgeraet.h"
+#include "TZAM_TestPdf.h"
 #include "TZAM_TestUmgebung.h"
 #include "TfrmMDE.h"
 #include "ZAMGlobal.h"
 #include "ZAMBelegPhasen.h"
+#include "ZAMLagerKonstanten.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -101,6 +104,7 @@ private Q_SLOTS:
         FMaske.reset();
         FDM.reset();
         FUmg.reset();
+        TZAM_DruckZiel::SystemDruckerErsetzen({});
     }
 
     // Order 6103's sports bag lies on VBS-LAGER, two of its pieces are still to pick: it goes to
@@ -238,6 +242,78 @@ private Q_SLOTS:
         QCOMPARE(Reserviert(CKvbs03, 6104), 1);
         // Complete: its documents are asked for with the completion printing still to come.
         QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+    }
+
+    // Goods on the goods-receipt place wanted by a task go to its staging place: the football boot
+    // of branch 25's branch exchange from warehouse 2 to the branch's one staging place there
+    // (warehouse 1's free containers would take it), the home shirt XS of a
+    // team-sport task to a customer staging place for its order. The booking fulfils the task; the
+    // last task of the branch asks for the goods slip, which "Ja" prints.
+    void aufgabe_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<int>("artikel");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<int>("lager");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<TIntTrio>("ziel");
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<int>("filiale");
+        QTest::addColumn<int>("aufgabe");
+        QTest::addColumn<bool>("drucken");
+        for (int motor : {TZAM_TestUmgebung::tmSQLite, TZAM_TestUmgebung::tmPostgres}) {
+            const char* m = motor == TZAM_TestUmgebung::tmSQLite ? "sqlite" : "postgres";
+            QTest::addRow("%s: Filialaustausch", m) << motor << 100007 << 3 << 2 << QStringLiteral("Filialaustausch")
+                                                    << TIntTrio(3, 2, 1) << QStringLiteral("VBS25") << 25 << 60 << true;
+            QTest::addRow("%s: Teamsport", m) << motor << 100002 << 1 << 1 << QStringLiteral("Rezevudaz - Ware sammeln")
+                                              << CKvbs03 << QStringLiteral("KVBS03") << 17 << 61 << false;
+        }
+    }
+    void aufgabe()
+    {
+        ZAM_MOTOR(m);
+        QFETCH(int, artikel);
+        QFETCH(int, groesse);
+        QFETCH(int, lager);
+        QFETCH(QString, kopf);
+        QFETCH(TIntTrio, ziel);
+        QFETCH(QString, ort);
+        QFETCH(int, filiale);
+        QFETCH(int, aufgabe);
+        QFETCH(bool, drucken);
+        // A machine without printers: the slip goes into a PDF file.
+        TZAM_DruckZiel::SystemDruckerErsetzen([] { return TZAM_DruckZiel::TSystemDrucker{}; });
+        Starten(m, true);
+        FMaske->FOptionen.Allgemein.DruckerWBS = QStringLiteral("WBS-Drucker");
+        FDM->AktLagerMitBuchungsfiliale_Setzen(lager);
+        FDM->AktLagerFilialen_Aus_AktLager();
+        const TInt32Trio produkt(1, artikel, 0);
+        const TIntTrio wePlatz = TrioAusPair(CZAM_Lagerverwaltung_DefaultWEFR, lager);
+        const int vorher = Stueck(wePlatz, produkt);
+        Artikel(produkt, groesse);
+        QCOMPARE(Name(), QStringLiteral("TState_KuBeEinlagerung_LagerortScan"));
+        QCOMPARE(FMaske->HeaderCaption_Get(), kopf);
+        Scan(ziel);
+        QCOMPARE(Stueck(ziel, produkt), 1);
+        QCOMPARE(Stueck(wePlatz, produkt), vorher - 1);
+        QCOMPARE(Zahl(QStringLiteral("SELECT COALESCE(SUM(menge), 0) FROM zam_aufgabe_erfuellung WHERE auf_id1 = 1 "
+                                     "AND auf_id2 = 2 AND auf_id3 = ?"),
+                      {aufgabe}),
+                 1);
+        QCOMPARE(Text(), QStringLiteral("Die letzte Aufgabe für Filiale %1 wurde bearbeitet. Wollen Sie jetzt den "
+                                        "WBS für %2 drucken?")
+                             .arg(filiale)
+                             .arg(ort));
+        Klicken(drucken ? "btnJa" : "btnNein");
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+        // The booked piece is reserved for the slip's branch, not held elsewhere.
+        QCOMPARE(ZAMInfo().GezeigteMeldungenHolen(), QStringList());
+        const QString datei = Db().LesenWert(QStringLiteral("SELECT datei FROM zam_druckauftrag")).toString();
+        QCOMPARE(datei.isEmpty(), !drucken);
+        if (drucken) {
+            const QString pdf = PdfText(datei);
+            QVERIFY2(pdf.contains(QStringLiteral("Fußballschuh Profi")), qPrintable(pdf));
+        }
     }
 };
 

@@ -517,7 +517,7 @@ private Q_SLOTS:
         k.ExtVerweisAusschluss = ZAMSetBit(1) | ZAMSetBit(3);
         k.NurBezahlte = false;
         QVERIFY(Da(k));
-        k.Lager = 2;
+        k.Lager = 3;
         QVERIFY(!Da(k));
     }
 };

@@ -41,7 +41,8 @@ private Q_SLOTS:
             "SELECT k.id3, k.art, k.gv, k.status, k.ext_kennung, k.ext_id1, k.ext_id2, k.ext_id3, k.ext_nummer, "
             "e.quell_filiale, e.ziel_filiale, e.menge, e.bne_id1, e.bne_id2, e.bne_id3, e.kube_id1, e.kube_id2, "
             "e.kube_id3, e.kube_nr, (SELECT COUNT(*) FROM zam_artikel_groesse g WHERE g.prod_id1 = k.prod_id1 AND "
-            "g.prod_id2 = k.prod_id2 AND g.prod_id3 = k.prod_id3 AND g.groesse = k.groesse), k.lager "
+            "g.prod_id2 = k.prod_id2 AND g.prod_id3 = k.prod_id3 AND g.groesse = k.groesse), k.lager, "
+            "(SELECT f.lager FROM zam_filiale f WHERE f.nummer = e.quell_filiale) "
             "FROM zam_auko k JOIN zam_auae e ON e.auf_id1 = k.id1 AND e.auf_id2 = k.id2 AND e.auf_id3 = k.id3 "
             "WHERE k.id1 = 1 AND k.id2 = 2 ORDER BY k.id3"));
         QVERIFY(aufgaben.Anzahl() >= 30 && aufgaben.Anzahl() <= 60);
@@ -52,7 +53,8 @@ private Q_SLOTS:
         for (const QVariantList& z : aufgaben.Zeilen()) {
             const QString fall = QStringLiteral("Aufgabe %1").arg(z.at(0).toInt());
             QVERIFY2(z.at(19).toInt() == 1, qPrintable(fall + QStringLiteral(": Größe fehlt")));
-            QCOMPARE(z.at(20).toInt(), 1);
+            // A task is its source branch's warehouse's.
+            QCOMPARE(z.at(20).toInt(), z.at(21).toInt());
             const int status = Char_2_TZAM_Aufgabe_Status_Erw(z.at(3).toString().at(0));
             QVERIFY2(status >= CZAM_Aufgabe_Status_Offen && status <= CZAM_Aufgabe_Status_Erledigt, qPrintable(fall));
             const int gv = Kuerzel_2_TZAM_Aufgabe_Geschaeftsvorfall_Erw(z.at(2).toString());
