@@ -1,6 +1,6 @@
 // Times the framework operations every booking waits for, on SQLite and (with the test server
 // of scripts/pg-testserver.sh up) on PostgreSQL:
-//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck|wbs]
+//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck|wbs|versandhilfe]
 #include "TDM_Torvik.h"
 #include "TZAM_AufgabenMessung.h"
 #include "TZAM_BelegdruckMessung.h"
@@ -11,6 +11,7 @@
 #include "TZAM_LagerbewegungMessung.h"
 #include "TZAM_Messung.h"
 #include "TZAM_TestUmgebung.h"
+#include "TZAM_VersandhilfeMessung.h"
 #include "TZAM_WBSMessung.h"
 #include "TZAM_WEBuchungMessung.h"
 #include "TZAM_WEPlusAuftragMessung.h"
@@ -34,7 +35,8 @@ enum TAuswahl
     taLagerbewegung,
     taInventur,
     taBelegdruck,
-    taWBS
+    taWBS,
+    taVersandhilfe
 };
 
 void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
@@ -69,8 +71,13 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
         TZAM_InventurMessung::Messen(umg, dm, ALaeufe);
     };
+    const auto versandhilfe = [&] {
+        TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
+        TZAM_VersandhilfeMessung::Messen(umg, dm, ALaeufe);
+    };
     // One workflow's rows on the large site.
-    if (AAuswahl == taLagerbewegung || AAuswahl == taInventur || AAuswahl == taBelegdruck || AAuswahl == taWBS) {
+    if (AAuswahl == taLagerbewegung || AAuswahl == taInventur || AAuswahl == taBelegdruck || AAuswahl == taWBS ||
+        AAuswahl == taVersandhilfe) {
         umg.DemoAnlegen();
         TZAM_DemoGross::Anlegen(umg.Backend().Datenbank(), {});
         if (AAuswahl == taLagerbewegung)
@@ -79,6 +86,8 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
             inventur();
         else if (AAuswahl == taBelegdruck)
             TZAM_BelegdruckMessung::Messen(umg, ALaeufe);
+        else if (AAuswahl == taVersandhilfe)
+            versandhilfe();
         else
             TZAM_WBSMessung::Messen(umg, ALaeufe);
         return;
@@ -92,6 +101,7 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         inventur();
         TZAM_BelegdruckMessung::Messen(umg, ALaeufe);
         TZAM_WBSMessung::Messen(umg, ALaeufe);
+        versandhilfe();
         // On the large site, for a branch of its warehouse.
         TZAM_AufgabenMessung::Messen(umg, ALaeufe, 905);
     }
@@ -121,6 +131,7 @@ int main(int argc, char** argv)
                              : auswahlText == QLatin1String("inventur")      ? taInventur
                              : auswahlText == QLatin1String("belegdruck")    ? taBelegdruck
                              : auswahlText == QLatin1String("wbs")           ? taWBS
+                             : auswahlText == QLatin1String("versandhilfe")  ? taVersandhilfe
                                                                              : taAlles;
     try {
         Messen(TZAM_TestUmgebung::tmSQLite, laeufe, auswahl);

@@ -119,6 +119,18 @@ public:
     // by reference and branch; sign 0. True when there is one.
     virtual bool LVPBDaten_4_Lagerort(const TIntTrio& ALagerort, const TInt32Trio& AProduktId,
                                       QList<TZAM_LVPB_Daten>& ADaten, int AGrInd) = 0;
+    // The same for several places in one read: the entries place by place in the given order.
+    virtual QList<TZAM_LVPB_Daten> LVPBDaten_4_Lagerorte(const QList<TIntTrio>& ALagerorte,
+                                                         const TInt32Trio& AProduktId, int AGrInd)
+    {
+        QList<TZAM_LVPB_Daten> alle;
+        for (const TIntTrio& ort : ALagerorte) {
+            QList<TZAM_LVPB_Daten> eintraege;
+            LVPBDaten_4_Lagerort(ort, AProduktId, eintraege, AGrInd);
+            alle += eintraege;
+        }
+        return alle;
+    }
 
     // Containers.
     virtual bool Behaelter_Zuordnung_Lesen(const TIntTrio& ABehaelter, TZAM_Lager_Gitterwagen_Zuordnungsdaten& ADaten) = 0;

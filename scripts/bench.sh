@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks on SQLite and on a throwaway PostgreSQL server.
-#   scripts/bench.sh [RUNS] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck|wbs]
+#   scripts/bench.sh [RUNS] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck|wbs|versandhilfe]
 #   (the second: only that workflow's rows, on the large site)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -457,8 +457,8 @@ public:
     bool REXXSuchen(TIntTrio& AVorgId, qint16& AVonFilNr, qint16& AAnFilNr, const QString& AExt_Kennung,
                     const TIntTrio& AExtId, int AGrInd, int ABewTyp);
     // The records of the customer-order reference key AVorgId (a personalised entry's reference,
-    // every position number) for the to-branch that still have pieces open for the size; true when
-    // there is one.
+    // every position number) for the to-branch (below 0: every to-branch) that still have pieces
+    // open for the size; true when there is one.
     bool Bewegung_OffenPruefen_Und_ExtverwErmittlen(QList<TBNEPSatz>& ABNEPSatzArr, const TIntTrio& AVorgId,
                                                     qint16 AAnFilNr, int AGrInd0);
     // The order type of a customer-order document: 2 when its delivery branch is a branch above 0

@@ -97,18 +97,18 @@ TAbstractState_EinlagerungVersandhilfe::Versandhilfe_Belegposids4Daten(const TIn
                     FKandidatenOrte << id;
             }
         }
-        IZAM_LagerBewegungEditServer& bewegung = TZAM_BewegungsDienste::Bewegung(*DM_Torvik);
-        for (const TIntTrio& ort : std::as_const(FKandidatenOrte)) {
-            QList<TZAM_LVPB_Daten> eintraege;
-            bewegung.LVPBDaten_4_Lagerort(ort, AProduktId, eintraege, AGrInd);
-            for (const TZAM_LVPB_Daten& e : std::as_const(eintraege))
-                for (int filiale : DM_Torvik->GetAktLagerFilialen()) {
-                    QList<TBNEPSatz> saetze;
-                    DM_Torvik->Bewegung_OffenPruefen_Und_ExtverwErmittlen(saetze, e.VerweisId, qint16(filiale),
-                                                                          AGrInd);
-                    for (const TBNEPSatz& s : std::as_const(saetze))
-                        kandidaten.append({s, ort});
-                }
+        // The entries of every place in one read, place by place as the list has them.
+        const QList<TZAM_LVPB_Daten> eintraege =
+            TZAM_BewegungsDienste::Bewegung(*DM_Torvik).LVPBDaten_4_Lagerorte(FKandidatenOrte, AProduktId, AGrInd);
+        // An entry's open movements for every to-branch in one read, then branch by branch in the
+        // order of the warehouse's branches.
+        for (const TZAM_LVPB_Daten& e : eintraege) {
+            QList<TBNEPSatz> saetze;
+            DM_Torvik->Bewegung_OffenPruefen_Und_ExtverwErmittlen(saetze, e.VerweisId, -1, AGrInd);
+            for (int filiale : DM_Torvik->GetAktLagerFilialen())
+                for (const TBNEPSatz& s : std::as_const(saetze))
+                    if (s.AnFiliale == filiale)
+                        kandidaten.append({s, e.LagerortId});
         }
     });
     return kandidaten;

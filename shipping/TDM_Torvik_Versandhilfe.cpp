@@ -97,7 +97,7 @@ bool TDM_Torvik::Bewegung_OffenPruefen_Und_ExtverwErmittlen(QList<TBNEPSatz>& AB
     ABNEPSatzArr.clear();
     return TZAM_Hausregel::ErgebnisOhneBusy("TDM_Torvik.Bewegung_OffenPruefen_Und_ExtverwErmittlen", false, [&] {
         IZAM_AuftragsDateien* dateien = AuftragsDateien_GoC();
-        if (!dateien || AVorgId.IsNull() || AAnFilNr < 0)
+        if (!dateien || AVorgId.IsNull())
             return false;
         for (const TBNEPSatz& s : dateien->BNEP_4_ExtId(CZAM_PersArtExt_KuBe, AVorgId, 0, AAnFilNr))
             if (TQIV_BewLesTools::ErmittleOffeneMenge(s, AGrInd0) > 0)

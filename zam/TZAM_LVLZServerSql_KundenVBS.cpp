@@ -23,11 +23,13 @@ QVariantList KeinStandard()
     return {CZAM_Lagerverwaltung_DefaultKube.Id1, CZAM_Lagerverwaltung_DefaultKube.Id2};
 }
 
-// The place o's position on a walking route r (bind the route's key): its first position there.
-const QString CLaufwegPos =
-    QStringLiteral(" LEFT JOIN (SELECT lo_id1, lo_id2, lo_id3, MIN(pos) AS pos FROM zam_laufweg_platz WHERE "
-                   "laufweg_id1 = ? AND laufweg_id2 = ? AND laufweg_id3 = ? GROUP BY lo_id1, lo_id2, lo_id3) r ON "
-                   "r.lo_id1 = o.id1 AND r.lo_id2 = o.id2 AND r.lo_id3 = o.id3");
+// The place o's position on a walking route r (bind the route's key): its first position there,
+// looked up for the place alone (a route may cross the whole site).
+const QString CLaufwegPos = QStringLiteral(
+    " LEFT JOIN zam_laufweg_platz r ON r.laufweg_id1 = ? AND r.laufweg_id2 = ? AND r.laufweg_id3 = ? AND "
+    "r.lo_id1 = o.id1 AND r.lo_id2 = o.id2 AND r.lo_id3 = o.id3 AND NOT EXISTS (SELECT 1 FROM zam_laufweg_platz f "
+    "WHERE f.laufweg_id1 = r.laufweg_id1 AND f.laufweg_id2 = r.laufweg_id2 AND f.laufweg_id3 = r.laufweg_id3 AND "
+    "f.lo_id1 = r.lo_id1 AND f.lo_id2 = r.lo_id2 AND f.lo_id3 = r.lo_id3 AND f.pos < r.pos)");
 // Route order: places on the route by position, then the others by name.
 const QString CLaufwegOrdnung =
     QStringLiteral(" ORDER BY CASE WHEN r.pos IS NULL THEN 1 ELSE 0 END, r.pos, o.name {BINAER}, o.id1, o.id2, o.id3");

@@ -38,6 +38,8 @@ public:
                                 int AArt) override;
     bool LVPBDaten_4_Lagerort(const TIntTrio& ALagerort, const TInt32Trio& AProduktId, QList<TZAM_LVPB_Daten>& ADaten,
                               int AGrInd) override;
+    QList<TZAM_LVPB_Daten> LVPBDaten_4_Lagerorte(const QList<TIntTrio>& ALagerorte, const TInt32Trio& AProduktId,
+                                                 int AGrInd) override;
 
     bool Behaelter_Zuordnung_Lesen(const TIntTrio& ABehaelter, TZAM_Lager_Gitterwagen_Zuordnungsdaten& ADaten) override;
     bool Behaelter_Zuordnung_Loeschen(const TIntTrio& ABehaelter, bool ABuchen) override;

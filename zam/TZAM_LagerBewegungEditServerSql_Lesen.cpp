@@ -5,6 +5,8 @@
 #include "TZAM_Lagerort_Info.h"
 #include "ZAMBestandsarten.h"
 
+#include <QHash>
+
 namespace {
 
 QVariantList Werte(const TIntTrio& AId)
@@ -134,6 +136,29 @@ bool TZAM_LagerBewegungEditServerSql::LVPBDaten_4_Lagerort(const TIntTrio& ALage
         ADaten.append(
             {ALagerort, quint8(r.at(0).toInt()), Trio(r, 1), r.at(4).toInt(), r.at(6).toInt(), 0, r.at(5).toInt()});
     return !ADaten.isEmpty();
+}
+
+QList<TZAM_LVPB_Daten> TZAM_LagerBewegungEditServerSql::LVPBDaten_4_Lagerorte(const QList<TIntTrio>& ALagerorte,
+                                                                              const TInt32Trio& AProduktId,
+                                                                              int AGrInd)
+{
+    // One read of the product size's entries everywhere, sorted into the places' order.
+    const TZAM_Zeilen zeilen = FDb.Lesen(
+        QStringLiteral("SELECT lo_id1, lo_id2, lo_id3, verweis_art, verweis_id1, verweis_id2, verweis_id3, "
+                       "verweis_nummer, filiale, menge FROM zam_lvpb WHERE prod_id1 = ? AND prod_id2 = ? AND "
+                       "prod_id3 = ? AND groesse = ? AND menge > 0 ORDER BY verweis_art, verweis_id1, verweis_id2, "
+                       "verweis_id3, verweis_nummer, filiale"),
+        {AProduktId.Id1, AProduktId.Id2, AProduktId.Id3, AGrInd});
+    QHash<TIntTrio, QList<TZAM_LVPB_Daten>> jeOrt;
+    for (const QVariantList& r : zeilen.Zeilen()) {
+        const TIntTrio ort = Trio(r, 0);
+        jeOrt[ort].append({ort, quint8(r.at(3).toInt()), Trio(r, 4), r.at(7).toInt(), r.at(9).toInt(), 0,
+                           r.at(8).toInt()});
+    }
+    QList<TZAM_LVPB_Daten> alle;
+    for (const TIntTrio& ort : ALagerorte)
+        alle += jeOrt.take(ort);
+    return alle;
 }
 
 void TZAM_LagerBewegungEditServerSql::LVPBSaetze_4_Behaelter(const TIntTrio& ABehaelter,

@@ -663,6 +663,15 @@ const QList<TZAM_Migration>& TZAM_Schema::Daten()
                          "ziel_filiale)")},
          {},
          {}},
+        // The shipping help reads a product size's personalised stock on all staging places at once;
+        // a customer staging place's position on a walking route is looked up for that place.
+        {24,
+         QStringLiteral("Versandhilfe: personalisierter Bestand nach Produkt und Größe, Laufwegposition je Platz"),
+         {QStringLiteral("CREATE INDEX zam_lvpb_produkt ON zam_lvpb (prod_id1, prod_id2, prod_id3, groesse)"),
+          QStringLiteral("CREATE INDEX zam_laufweg_platz_ort ON zam_laufweg_platz (laufweg_id1, laufweg_id2, "
+                         "laufweg_id3, lo_id1, lo_id2, lo_id3, pos)")},
+         {},
+         {}},
     };
     return GDaten;
 }

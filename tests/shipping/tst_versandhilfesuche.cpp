@@ -154,6 +154,19 @@ private Q_SLOTS:
         QVERIFY(FDM->LagerBewegungEditServer_GoC()->LVPBDaten_4_Lagerort(CVbs17, CJacke, eintraege, 4));
         QCOMPARE(eintraege, (QList<TZAM_LVPB_Daten>{{CVbs17, 1, CAuftrag, 1, 1, 0, 1}}));
         QVERIFY(!FDM->LagerBewegungEditServer_GoC()->LVPBDaten_4_Lagerort(CVbs17, CJacke, eintraege, 3));
+        // Several places in one read: place by place in the order asked, none of another place.
+        const TIntTrio vbs12(2, 2, 1);
+        Db().Schreiben(QStringLiteral("INSERT INTO zam_lvpb (lo_id1, lo_id2, lo_id3, prod_id1, prod_id2, prod_id3, "
+                                      "groesse, verweis_art, verweis_id1, verweis_id2, verweis_id3, verweis_nummer, "
+                                      "filiale, menge) VALUES (2, 2, 1, 1, 100002, 0, 4, 1, 1, 8201, 0, 2, 12, 2)"));
+        const TZAM_LVPB_Daten aufVbs12{vbs12, 1, TIntTrio(1, 8201, 0), 2, 2, 0, 12},
+            aufVbs17{CVbs17, 1, CAuftrag, 1, 1, 0, 1};
+        auto* bewegung = FDM->LagerBewegungEditServer_GoC();
+        QCOMPARE(bewegung->LVPBDaten_4_Lagerorte({CVbs17, vbs12}, CJacke, 4),
+                 (QList<TZAM_LVPB_Daten>{aufVbs17, aufVbs12}));
+        QCOMPARE(bewegung->LVPBDaten_4_Lagerorte({vbs12, CVbs17}, CJacke, 4),
+                 (QList<TZAM_LVPB_Daten>{aufVbs12, aufVbs17}));
+        QCOMPARE(bewegung->LVPBDaten_4_Lagerorte({vbs12}, CJacke, 5), QList<TZAM_LVPB_Daten>());
         QList<TBNEPSatz> kandidaten;
         QList<TZAM_BelegSelektionsKriterien> krits;
         for (const int filiale : FDM->GetAktLagerFilialen()) {
@@ -164,6 +177,9 @@ private Q_SLOTS:
             krits.append(TZAM_BelegSelektionsKriterien{qint16(filiale)});
         }
         QCOMPARE(kandidaten, (QList<TBNEPSatz>{Satz(40, 1, 1, 1, 4, 1), Satz(41, 14, 1, 1, 4, 1)}));
+        QList<TBNEPSatz> alle;
+        QVERIFY(FDM->Bewegung_OffenPruefen_Und_ExtverwErmittlen(alle, CAuftrag, -1, 4));
+        QCOMPARE(alle, kandidaten); // every to-branch in one read
         TIntTrio beleg;
         QVERIFY(FDM->BelegEditServer_GoC()->BelegId_4_Position(QuadAusTrio(CAuftrag, 1), 0, beleg, 0));
         QCOMPARE(beleg, CBeleg);
