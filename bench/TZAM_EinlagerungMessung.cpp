@@ -105,14 +105,7 @@ void TZAM_EinlagerungMessung::Messen(TZAM_TestUmgebung& AUmgebung, int ALaeufe)
 
     TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
     TfrmMDE maske;
-    maske.show();
-    QElapsedTimer start;
-    start.start();
-    while (maske.AktStateName() != QLatin1String("TState_Menue") && start.elapsed() < 5000)
-        QCoreApplication::processEvents();
-    maske.FOptionen.Allgemein.AktLager = CLager;
-    maske.LagerAnwenden();
-    dm.FMitarbeiter = TIntPair(1, 1);
+    TZAM_Messung::HandgeraetImLager(maske, dm, CLager);
     if (dm.GetAktLagerFilialen().size() != CFilialen)
         throw std::runtime_error("das Lager der Messung hat nicht vier Filialen");
 

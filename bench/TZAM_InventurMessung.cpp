@@ -94,14 +94,8 @@ void TZAM_InventurMessung::Messen(TZAM_TestUmgebung& AUmgebung, TDM_Torvik& ADm,
                      {Code(CArtikel + i), CArtikel + i});
 
     TfrmMDE maske;
-    maske.show();
+    TZAM_Messung::HandgeraetImLager(maske, ADm, CLager);
     QElapsedTimer uhr;
-    uhr.start();
-    while (maske.AktStateName() != QLatin1String("TState_Menue") && uhr.elapsed() < 5000)
-        QCoreApplication::processEvents();
-    maske.FOptionen.Allgemein.AktLager = CLager;
-    maske.LagerAnwenden();
-    ADm.FMitarbeiter = TIntPair(1, 1);
     TLauf lauf(db, maske);
 
     QList<double> platz, artikel, buchung20, buchung200;

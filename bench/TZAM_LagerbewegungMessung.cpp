@@ -55,14 +55,8 @@ void TZAM_LagerbewegungMessung::Messen(TZAM_TestUmgebung& AUmgebung, TDM_Torvik&
     }
 
     TfrmMDE maske;
-    maske.show();
+    TZAM_Messung::HandgeraetImLager(maske, ADm, CLager);
     QElapsedTimer uhr;
-    uhr.start();
-    while (maske.AktStateName() != QLatin1String("TState_Menue") && uhr.elapsed() < 5000)
-        QCoreApplication::processEvents();
-    maske.FOptionen.Allgemein.AktLager = CLager;
-    maske.LagerAnwenden();
-    ADm.FMitarbeiter = TIntPair(1, 1);
     const int filiale = ADm.GetAktLagerFilialen().value(0, -1);
     const auto scannen = [&](const QString& ACode) {
         maske.edtScannFeld->setText(ACode);

@@ -1,5 +1,9 @@
 #include "TZAM_Messung.h"
 
+#include "TDM_Torvik.h"
+#include "TfrmMDE.h"
+
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -64,4 +68,16 @@ void TZAM_Messung::ZeileMitVerhaeltnis(bool ASQLite, const QString& AOperation, 
     else if (const auto s = GSQLite.value(AOperation); s.first > 0 && s.second > 0)
         std::printf("(PostgreSQL/SQLite: Median %.2f, 95 %% %.2f)\n", median / s.first, p95 / s.second);
     std::fflush(stdout);
+}
+
+void TZAM_Messung::HandgeraetImLager(TfrmMDE& AMaske, TDM_Torvik& ADm, int ALager)
+{
+    AMaske.show();
+    QElapsedTimer uhr;
+    uhr.start();
+    while (AMaske.AktStateName() != QLatin1String("TState_Menue") && uhr.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    AMaske.FOptionen.Allgemein.AktLager = ALager;
+    AMaske.LagerAnwenden();
+    ADm.FMitarbeiter = TIntPair(1, 1);
 }

@@ -5,6 +5,9 @@
 #include <functional>
 #include <utility>
 
+class TDM_Torvik;
+class TfrmMDE;
+
 // Times one operation a worker waits for: runs it repeatedly and prints one row of the engine's
 // table (operation, runs, median, 95th percentile, target).
 class TZAM_Messung
@@ -20,4 +23,6 @@ public:
     // The same row; a SQLite row remembers its figures, a PostgreSQL row of the same operation
     // prints its ratio to them.
     static void ZeileMitVerhaeltnis(bool ASQLite, const QString& AOperation, const QList<double>& AMs, double AZielMs);
+    // The handheld shown, at its menu, working in the warehouse for employee (1, 1).
+    static void HandgeraetImLager(TfrmMDE& AMaske, TDM_Torvik& ADm, int ALager);
 };

@@ -138,16 +138,10 @@ void TZAM_VersandhilfeMessung::Messen(TZAM_TestUmgebung& AUmgebung, TDM_Torvik& 
     Anlegen(db, laeufe + 50);
 
     TfrmMDE maske;
-    maske.show();
-    QElapsedTimer uhr;
-    uhr.start();
-    while (maske.AktStateName() != QLatin1String("TState_Menue") && uhr.elapsed() < 5000)
-        QCoreApplication::processEvents();
-    maske.FOptionen.Allgemein.AktLager = CLager;
-    maske.LagerAnwenden();
+    TZAM_Messung::HandgeraetImLager(maske, ADm, CLager);
     maske.FReservAufKubeLP = false;
     maske.FOptionen.NachsortAllg.KommBehErlaubtVersand = false;
-    ADm.FMitarbeiter = TIntPair(1, 1);
+    QElapsedTimer uhr;
     const auto scannen = [&](const QString& ACode) {
         maske.edtScannFeld->setText(ACode);
         maske.edtScannFeldExit();
