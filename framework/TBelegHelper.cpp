@@ -2,6 +2,7 @@
 
 #include "Glob_WWSServerFactoryClass.h"
 #include "IZAM_BelegEditServer.h"
+#include "TZAM_Beleg.h"
 
 bool TBelegHelper::Auslieferung_Bestimmen(const TIntQuad& APosition, bool AMitKopf, int AAuslieferungsArt,
                                           qint16& AFiliale)
@@ -24,4 +25,19 @@ bool TBelegHelper::Auslieferung_Bestimmen(const TIntQuad& APosition, bool AMitKo
     if (AMitKopf && belege->Beleg_Laden(beleg, false))
         AFiliale = belege->Auslieferung().Filiale;
     return true;
+}
+
+QString TBelegHelper::Get_GepName_Spezial(const TZAM_Beleg& ABeleg)
+{
+    return ABeleg.Kunde.Name;
+}
+
+qint16 TBelegHelper::BuchFilNr_4_Beleg(const TZAM_Beleg& ABeleg)
+{
+    return ABeleg.BuchFiliale;
+}
+
+QString TBelegHelper::BuchFilName_4_Beleg(const TZAM_Beleg& ABeleg)
+{
+    return BuchFilNr_4_Beleg(ABeleg) < 0 ? QString() : ABeleg.BuchFilialName;
 }

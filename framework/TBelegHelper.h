@@ -2,7 +2,10 @@
 
 #include "TIntQuad.h"
 
+#include <QString>
 #include <QtGlobal>
+
+struct TZAM_Beleg;
 
 // Rules of customer-order documents.
 class TBelegHelper
@@ -15,4 +18,10 @@ public:
     // asked: a position that names no branch of its own (or any other kind) answers -1, true.
     static bool Auslieferung_Bestimmen(const TIntQuad& APosition, bool AMitKopf, int AAuslieferungsArt,
                                        qint16& AFiliale);
+    // The business partner's name as the print hints show it: the customer's.
+    static QString Get_GepName_Spezial(const TZAM_Beleg& ABeleg);
+    // The booking branch (-1 unknown) and its name from the branch table (empty when unknown), of
+    // a document loaded with its branches.
+    static qint16 BuchFilNr_4_Beleg(const TZAM_Beleg& ABeleg);
+    static QString BuchFilName_4_Beleg(const TZAM_Beleg& ABeleg);
 };

@@ -171,6 +171,8 @@ public:
 
     // Dialog panels: the opening call returns at once, the answer comes through the callback.
     void MeldungAn(const TQIV_Meldung_Options& AOptionen);
+    // Closes an open message as its OK button does (a hint that closes by itself).
+    void MeldungBestaetigen();
     void SicherheitsAbfrageAn(const TQIV_SicherheitsAbfrage_Options& AOptionen);
     void FrageButtonsUntereinanderAn(const QString& AText, TQIV_FrageButtonsUntereinander_Callback ACallback,
                                      const QList<TQIV_MDE_InfoButtonProperties>& AButtons, int ASize,

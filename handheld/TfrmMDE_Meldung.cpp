@@ -87,6 +87,12 @@ void TfrmMDE::MeldungAn(const TQIV_Meldung_Options& AOptionen)
                        AOptionen.IgnoreScan, AOptionen.Callback, AOptionen.IgnoreBusy);
 }
 
+void TfrmMDE::MeldungBestaetigen()
+{
+    if (pnlSicherheitsAbfrage->isVisibleTo(this) && btnOK->isVisibleTo(this))
+        ClickBtnJaNein(btnOK->text(), tsTrue);
+}
+
 void TfrmMDE::SicherheitsAbfrageAn(const TQIV_SicherheitsAbfrage_Options& AOptionen)
 {
     FrageOderMeldungAn(true, AOptionen.Text, AOptionen.FontSize, AOptionen.CaptionJa, AOptionen.CaptionNein, {},

@@ -5,6 +5,7 @@
 #include "Lagerort_Zulaessig.h"
 #include "TDM_Torvik.h"
 #include "TLVLZMani.h"
+#include "TBelegHinweis.h"
 #include "TQIV_Einlagerung.h"
 #include "TQIV_Meldung_Options.h"
 #include "TQIV_SicherheitsAbfrage_Options.h"
@@ -482,10 +483,12 @@ void TState_ZielLagerorte::SammeleinlagerungBuchenUndWeiter(bool AWarten)
         if (DM_Torvik->LagerEditServer_GoC()->LagerortInfo_Lesen(ort, info, TQIV_Lagerort_Info_Optionen::Defaults()) &&
             info.Bereich == CZAM_Bereich_KundenVBS && e.EinBelegId.Defined() &&
             lvlz->Bestand_Komplett_Auf_KundenVBS(beleg, e.EinBelegId, ort)) {
-            // The order is complete on its staging place: its documents follow with the shipping help.
-            const TQIV_Wartemaske warten(FMaske, QStringLiteral("Belege werden gedruckt."));
-            FehlerRaise(QStringLiteral("TState_ZielLagerorte.SammeleinlagerungBuchenUndWeiter"),
-                        CZAM_Info_Fehler_Standard_FktNichtImplementiert, QStringLiteral("Belegdruck Versandhilfe"));
+            // The order is complete on its staging place: its documents print; a problem stays here.
+            QString problem;
+            if (!TBelegHinweis::KomplettenBelegDrucken(*FMaske, beleg, problem)) {
+                FMaske->MeldungAn(TQIV_Meldung_Options::Kurz(problem));
+                return;
+            }
         }
     }
     if (!mitOrten && !bewegung.Lagerort_HatBestand(FEinlagerOrtId)) {

@@ -8,14 +8,18 @@
 #include "TState_Kommissionierbehaelter.h"
 #include "TState_KuBeEinlagerung_LagerortScan.h"
 #include "TState_Menue.h"
+#include "TBelegHinweis.h"
 #include "TVRList.h"
 #include "TVTVRListUpdate.h"
 #include "ZAMBelegPhasen.h"
+#include "TZAM_Beleg.h"
 #include "TZAM_Hausregel.h"
 #include "TfrmMDE.h"
 #include "ZAMFehler.h"
 #include "ZAMGlobal.h"
 #include "ZAMInfoKoords.h"
+
+#include <QTimer>
 
 void TAbstractState_EinlagerungVersandhilfe::StateAnfangVariablenClear()
 {
@@ -142,9 +146,14 @@ void TAbstractState_EinlagerungVersandhilfe::BelegEntsperren(const TIntTrio& ABe
 
 void TAbstractState_EinlagerungVersandhilfe::BelegFreigeben(const TIntTrio& ABelegId)
 {
-    BelegEntsperren(ABelegId);
-    if (FGesperrterBeleg == ABelegId)
-        FGesperrterBeleg.Clear();
+    if (!ABelegId.Defined() || FGesperrterBeleg != ABelegId) {
+        BelegEntsperren(ABelegId);
+        return;
+    }
+    // Under the phase it was locked in: printing delivers the order.
+    CommonLock().GPUnlockBeleg(FGesperrtePhase, PairAusTrio(ABelegId));
+    FGesperrterBeleg.Clear();
+    FGesperrtePhase.clear();
 }
 
 bool TAbstractState_EinlagerungVersandhilfe::VersandbereitstellungenEingerichtet()
@@ -169,33 +178,62 @@ void TAbstractState_EinlagerungVersandhilfe::DruckFolgtNoch(const char* AName)
     FehlerRaise(name, CZAM_Info_Fehler_Standard_FktNichtImplementiert, name);
 }
 
-void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_BelegeDrucken_U_MeldungAusgeben(const TIntTrio&,
-                                                                                      const TIntTrio&,
-                                                                                      TQIV_ArtBewKette)
+void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_BelegeDrucken_U_MeldungAusgeben(const TIntTrio& ABelegId,
+                                                                                      const TIntTrio& ABehaelter,
+                                                                                      TQIV_ArtBewKette AKette)
 {
-    DruckFolgtNoch("Versandhilfe_BelegeDrucken_U_MeldungAusgeben");
+    auto& v = FMaske->Datentraeger_Get().Versandhilfe;
+    auto beleg = std::make_shared<TZAM_Beleg>();
+    if (!DM_Torvik->BelegZumDruckLaden(*beleg, ABelegId)) {
+        // Said, and the order is not left locked.
+        BelegFreigeben(ABelegId);
+        FussTipSet(QStringLiteral("Beleg kann nicht geladen werden!"), true, true);
+        return;
+    }
+    v.Beleg = beleg;
+    v.BehaelterId = ABehaelter;
+    v.ArtBewKette = AKette;
+    auto* ziel = static_cast<TAbstractState_KuBeEinlagerung_LagerortScan*>(FMaske->GiveState(ZielState()));
+    TBelegHinweis::Drucken(
+        *FMaske, *beleg, FDruckLaeuft, FWartemaskeSichtbar, [this] { Versandhilfe_DruckEinPosBestCallback(); },
+        [ziel] {
+            ziel->SicherheitsAbfrageBelegeDrucken(tsTrue, false);
+            return ziel->FehlerBeimBelegdruck();
+        },
+        {});
+}
+
+void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_DruckEinPosBestCallback()
+{
+    TZAM_Hausregel::OhneBusy("TAbstractState_EinlagerungVersandhilfe.Versandhilfe_DruckEinPosBestCallback", [&] {
+        FMaske->tiBelegHinweis->stop();
+        BelegFreigeben(FGesperrterBeleg);
+        bool lang = false;
+        FussTipSet(FussTip(lang), lang, false);
+        if (const auto& beleg = FMaske->Datentraeger_Get().Versandhilfe.Beleg)
+            TBelegHinweis::CallbackWaehrendDruck(*FMaske, *beleg, FDruckLaeuft, FWartemaskeSichtbar);
+    });
+}
+
+void TAbstractState_EinlagerungVersandhilfe::BelegHinweisTimer(QObject*)
+{
+    TBelegHinweis::Timer(*FMaske, FDruckLaeuft);
+}
+
+QString TAbstractState_EinlagerungVersandhilfe::Versandhilfe_DruckEinPosBestText(const TZAM_Beleg& ABeleg)
+{
+    return TBelegHinweis::Lang(ABeleg);
+}
+
+QString TAbstractState_EinlagerungVersandhilfe::Versandhilfe_DruckEinPosBestTextKurz(const TZAM_Beleg& ABeleg)
+{
+    return TBelegHinweis::Kurz(ABeleg);
 }
 
 void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_ScannenBelegartikelVorbereiten(const TInt32Trio&, int,
                                                                                        const TZAM_Beleg&, int)
 {
     DruckFolgtNoch("Versandhilfe_ScannenBelegartikelVorbereiten");
-}
-
-void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_MeldungenAnzeigenUndDruckBelege(const TZAM_Beleg&)
-{
-    DruckFolgtNoch("Versandhilfe_MeldungenAnzeigenUndDruckBelege");
-}
-
-void TAbstractState_EinlagerungVersandhilfe::EinagUVersHilfe_MeldungenAnzeigenUndDruckBelege(const TZAM_Beleg&)
-{
-    DruckFolgtNoch("EinagUVersHilfe_MeldungenAnzeigenUndDruckBelege");
-}
-
-void TAbstractState_EinlagerungVersandhilfe::EinagUVersHilfe_MeldungenAnzeigenUndDruckWBS(const TZAM_Beleg&,
-                                                                                        const TIntTrio&, qint16)
-{
-    DruckFolgtNoch("EinagUVersHilfe_MeldungenAnzeigenUndDruckWBS");
 }
 
 QString TAbstractState_EinlagerungVersandhilfe::DruckfrageErgebnis(TZAM_TriState_Enum AAntwort)

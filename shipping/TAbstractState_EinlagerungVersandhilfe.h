@@ -38,15 +38,16 @@ public:
     // The same, and this state no longer holds it.
     void BelegFreigeben(const TIntTrio& ABelegId);
 
-    // The printing of the completed order (its routines follow with the completion printing).
+    // The documents of a completed order (loaded for printing) printed under the print hint; the
+    // container and its chain go to the delivery. The order is released once the hint is seen.
     void Versandhilfe_BelegeDrucken_U_MeldungAusgeben(const TIntTrio& ABelegId, const TIntTrio& ABehaelter,
                                                       TQIV_ArtBewKette AKette);
+    static QString Versandhilfe_DruckEinPosBestText(const TZAM_Beleg& ABeleg);
+    static QString Versandhilfe_DruckEinPosBestTextKurz(const TZAM_Beleg& ABeleg);
+    // The verification scan of an order lying complete on the staging places (still to come).
     void Versandhilfe_ScannenBelegartikelVorbereiten(const TInt32Trio& AProduktId, int AGrInd,
                                                      const TZAM_Beleg& ABeleg, int AArtikelAnzahl);
-    void Versandhilfe_MeldungenAnzeigenUndDruckBelege(const TZAM_Beleg& ABeleg);
-    void EinagUVersHilfe_MeldungenAnzeigenUndDruckBelege(const TZAM_Beleg& ABeleg);
-    void EinagUVersHilfe_MeldungenAnzeigenUndDruckWBS(const TZAM_Beleg& ABeleg, const TIntTrio& ALagerort,
-                                                      qint16 AZielFiliale);
+    void BelegHinweisTimer(QObject* ASender) override;
     // The answer to "print the goods slip now?" after a branch's last task: the refusal's text,
     // empty when the return to the article scan follows.
     QString DruckfrageErgebnis(TZAM_TriState_Enum AAntwort);
@@ -75,9 +76,11 @@ protected:
     bool FDruckLaeuft = false;
     bool FWartemaskeSichtbar = false;
     TIntTrio FGesperrterBeleg;
+    QString FGesperrtePhase; // the phase text it was locked under (a delivered order has another)
     QList<TIntTrio> FKandidatenOrte; // the places the last candidate search read
 
 private:
+    void Versandhilfe_DruckEinPosBestCallback();
     void ArtikelGescannt(const QString& AText, TZAM_UmgesetztUArtikelScanDaten& AScanndaten);
     void Artikel(const TInt32Trio& AProduktId, int AGrInd);
     bool ArrayAuswerten(QList<TQIV_BNEPSatzULagerort>& AKandidaten, TQIV_BNEPSatzULagerort& AWahl,

@@ -202,6 +202,7 @@ bool TAbstractState_EinlagerungVersandhilfe::ArrayAuswerten(QList<TQIV_BNEPSatzU
                 break;
             if (CommonLock().GPLockBeleg(wahl.Phase, PairAusTrio(wahl.BelegId))) {
                 FGesperrterBeleg = wahl.BelegId;
+                FGesperrtePhase = wahl.Phase;
                 break;
             }
             // Taken by another device meanwhile: the next best.

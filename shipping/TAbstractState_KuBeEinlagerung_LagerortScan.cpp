@@ -221,16 +221,19 @@ void TAbstractState_KuBeEinlagerung_LagerortScan::KundenbestellungKomplett()
         ChangeStateTo_EinlagerungVersandhilfe_UndBelegEntsperren();
         return;
     }
+    // Loaded as its papers and the hint need it.
     TZAM_Beleg beleg;
-    DM_Torvik->BelegEditServer_GoC()->Beleg_Lesen(komplett, TZAM_BelegLadenOptionen(), beleg);
-    TAbstractState_EinlagerungVersandhilfe& basis = Basis();
+    if (!DM_Torvik->BelegZumDruckLaden(beleg, komplett)) {
+        FussTipSet(QStringLiteral("Beleg kann nicht geladen werden!"), true, true);
+        return;
+    }
     const qint16 ziel = beleg.Auslieferung.Filiale;
     if (FMaske->FReservAufKubeLP)
-        basis.EinagUVersHilfe_MeldungenAnzeigenUndDruckBelege(beleg);
+        EinagUVersHilfe_MeldungenAnzeigenUndDruckBelege(beleg);
     else if (v.BehaelterId.Defined() && ziel > 0 && !DM_Torvik->GetAktLagerFilialen().contains(ziel))
-        basis.EinagUVersHilfe_MeldungenAnzeigenUndDruckWBS(beleg, v.KubeVBS, ziel);
+        EinagUVersHilfe_MeldungenAnzeigenUndDruckWBS(beleg, v.KubeVBS, ziel);
     else
-        basis.Versandhilfe_MeldungenAnzeigenUndDruckBelege(beleg);
+        Versandhilfe_MeldungenAnzeigenUndDruckBelege(beleg);
 }
 
 void TAbstractState_KuBeEinlagerung_LagerortScan::ChangeStateTo_EinlagerungVersandhilfe_UndBelegEntsperren()

@@ -2,8 +2,10 @@
 
 #include "TAbstractMultipurposePanelState.h"
 #include "TIntTrio.h"
+#include "TZAM_TriState.h"
 
 class TAbstractState_EinlagerungVersandhilfe;
+struct TZAM_Beleg;
 
 // Where the piece of the shipping help goes: its customer staging place (or a branch's staging
 // place for a task) is shown and must be scanned; the scan books the piece there.
@@ -23,6 +25,14 @@ public:
     // Back to the article scan, the order released.
     void ChangeStateTo_EinlagerungVersandhilfe_UndBelegEntsperren();
 
+    // The print of the order in Versandhilfe.Beleg, reloaded for printing, with its container and
+    // chain, when AAntwort is yes (answered by the user: under the wait panel, then the return); a
+    // failure shows the problem, whose confirmation returns. Any other answer returns.
+    void SicherheitsAbfrageBelegeDrucken(TZAM_TriState_Enum AAntwort, bool AAntwortDurchUser);
+    bool FehlerBeimBelegdruck() const { return FFehlerBeimBelegdruck; }
+    static QString ProblemBelegdruckFehler(const QString& ANichtOK);
+    void BelegHinweisTimer(QObject* ASender) override;
+
 protected:
     // The article scan this destination belongs to (the processing states have their own).
     virtual TAbstractState_EinlagerungVersandhilfe& Basis();
@@ -41,4 +51,12 @@ private:
     void KundenbestellungKomplett();
     void AufgabeBuchen();
     void WechselKUndenVBSCallback();
+    // A completed order: printed under the hint at once, asked for first (reservation variant), or
+    // its goods slip printed (a container leaving for a branch outside the warehouse).
+    void Versandhilfe_MeldungenAnzeigenUndDruckBelege(const TZAM_Beleg& ABeleg);
+    void EinagUVersHilfe_MeldungenAnzeigenUndDruckBelege(const TZAM_Beleg& ABeleg);
+    void EinagUVersHilfe_MeldungenAnzeigenUndDruckWBS(const TZAM_Beleg& ABeleg, const TIntTrio& ALagerort,
+                                                      qint16 AZielFiliale);
+    void Versandhilfe_DruckMehrPosBestCallback();
+    void MeldungErgebnisProblemBelegdruck();
 };

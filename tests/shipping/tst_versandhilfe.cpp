@@ -12,6 +12,7 @@
 #include "TZAM_TestHandgeraet.h"
 #include "TZAM_TestPdf.h"
 #include "TZAM_TestUmgebung.h"
+#include "TQIV_Optionen_OBMDE.h"
 #include "TfrmMDE.h"
 #include "ZAMGlobal.h"
 #include "ZAMBelegPhasen.h"
@@ -90,6 +91,10 @@ class TestVersandhilfe : public QObject
         return Zahl(QStringLiteral("SELECT COALESCE(SUM(menge), 0) FROM zam_lvpb WHERE lo_id1 = ? AND lo_id2 = ? "
                                    "AND lo_id3 = ? AND verweis_art = 1 AND verweis_id2 = ?"),
                     {AOrt.Id1, AOrt.Id2, AOrt.Id3, ABeleg});
+    }
+    int Phase(int ABeleg)
+    {
+        return Zahl(QStringLiteral("SELECT phase FROM zam_atk WHERE id1 = 1 AND id2 = ?"), {ABeleg});
     }
     int Zugeordnet(const TIntTrio& AOrt, int ABeleg)
     {
@@ -180,9 +185,7 @@ private Q_SLOTS:
                 << motor << CAuswaerts.Id2 << 2 << false << QStringLiteral("Artikel nicht auf der Versandbereitstellung!");
             QTest::addRow("%s: Beleg gesperrt", m)
                 << motor << CTasche.Id2 << 3 << true << QStringLiteral("Artikel nur auf gesperrten Belegen!");
-            // One article prints at once, a complete order is scanned through: both still to come.
-            QTest::addRow("%s: ein Artikel", m) << motor << CAuswaertsL.Id2 << 4 << false
-                                                << QStringLiteral("Versandhilfe_BelegeDrucken_U_MeldungAusgeben");
+            // A complete order is scanned through: still to come.
             QTest::addRow("%s: vollständig", m) << motor << CShort.Id2 << 4 << false
                                                 << QStringLiteral("Versandhilfe_ScannenBelegartikelVorbereiten");
         }
@@ -240,8 +243,65 @@ private Q_SLOTS:
         Scan(CKvbs03);
         QCOMPARE(Stueck(CKvbs03, CRuder), 1);
         QCOMPARE(Reserviert(CKvbs03, 6104), 1);
-        // Complete: its documents are asked for with the completion printing still to come.
+        // Complete on its customer staging place: asked for, its documents deliver it.
+        QCOMPARE(Text(), QStringLiteral("Alle Artikel des Belegs\r\nliegen auf der\r\nKunden-Versandbereitstellung!"
+                                        "\r\n\r\nWollen Sie die Belege drucken?"));
+        Klicken("btnJa");
         QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+        QCOMPARE(Phase(6104), 2);
+        QCOMPARE(Stueck(CKvbs03, CRuder), 0);
+    }
+
+    // The one-article order 6101 prints at once under the print hint, as the option keeps it: not
+    // shown (the order released first), until confirmed (released by OK); a refused delivery shows
+    // the problem, and its OK returns with the order released and nothing delivered.
+    void druckEinArtikel_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<int>("hinweis");
+        QTest::addColumn<bool>("liefern");
+        for (int motor : {TZAM_TestUmgebung::tmSQLite, TZAM_TestUmgebung::tmPostgres}) {
+            const char* m = motor == TZAM_TestUmgebung::tmSQLite ? "sqlite" : "postgres";
+            QTest::addRow("%s: ohne Hinweis", m) << motor << int(hizNein) << true;
+            QTest::addRow("%s: Hinweis bis OK", m) << motor << int(hizJa) << true;
+            QTest::addRow("%s: Lieferung abgelehnt", m) << motor << int(hizJa) << false;
+        }
+    }
+    void druckEinArtikel()
+    {
+        ZAM_MOTOR(m);
+        QFETCH(int, hinweis);
+        QFETCH(bool, liefern);
+        TZAM_DruckZiel::SystemDruckerErsetzen([] { return TZAM_DruckZiel::TSystemDrucker{}; });
+        Starten(m);
+        auto& o = FMaske->FOptionen.Belegdruck;
+        o.HinweisZeigen = TQIV_HinweisZeigen_Erw(hinweis);
+        o.DruckerARE = o.DruckerRetScheine = QStringLiteral("PDF");
+        if (!liefern) // another device booked branch 1's piece away
+            Db().Schreiben(QStringLiteral("UPDATE zam_bf SET menge = 0 WHERE prod_id2 = 100008 AND groesse = 4 AND "
+                                          "filiale = 1"));
+        Artikel(CAuswaertsL, 4);
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+        if (hinweis == hizJa && liefern) {
+            const QString text = Text();
+            QVERIFY2(text.startsWith(QStringLiteral("Es werden gerade Belege\r\nfür Dieter Dahl\r\n(")) &&
+                         text.contains(QStringLiteral("; \r\nFiliale Altstadt)")) &&
+                         text.endsWith(QStringLiteral(")\r\ngedruckt!")),
+                     qPrintable(text));
+        }
+        if (!liefern)
+            QVERIFY(Text().startsWith(QStringLiteral("Es gab ein Problem beim\r\nBuchen/Drucken der Bewegungen!")));
+        QCOMPARE(Belegsperren(), hinweis == hizJa ? 1 : 0);
+        if (hinweis == hizJa)
+            Klicken("btnOK");
+        QCOMPARE(Belegsperren(), 0);
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+        QCOMPARE(Phase(6101), liefern ? 2 : 1);
+        QCOMPARE(Stueck(CVbsLager, CAuswaertsL), liefern ? 0 : 1);
+        const QString datei = Db().LesenWert(QStringLiteral("SELECT MIN(datei) FROM zam_druckauftrag")).toString();
+        QCOMPARE(datei.isEmpty(), !liefern);
+        if (liefern)
+            QVERIFY(PdfText(datei).contains(QStringLiteral("Dieter Dahl")));
     }
 
     // Goods on the goods-receipt place wanted by a task go to its staging place: the football boot
