@@ -20,6 +20,7 @@ struct TZAM_ArtikelSatz
     QString Beschreibung;
     QString Material;
     qint64 PreisCent = 0; // sales price in cents
+    int Pruefschaerfe = 0; // check strictness; 1: its pieces are not scanned again before an order prints
 };
 
 // What the goods receipt reads of an article beside its record.

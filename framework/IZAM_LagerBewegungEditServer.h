@@ -96,6 +96,14 @@ public:
     // place or container with the sum of all sizes (size columns of the smallest size).
     virtual bool Bestandsliste_4_Produkt(const TInt32Trio& AProduktId, int ALager, TVRList& AListe,
                                          bool AJeLagerort = false) = 0;
+    // A search-list row of a product size in the same columns (a list without columns gets them):
+    // article columns 7 to 9 and 11 to 13, ASoll in 10, 0 in 1, the target branch in 2, the size
+    // index in 20; answers its row number.
+    virtual int SucheListe_ZeileAnhaengen(TVRList& AListe, const TInt32Trio& AProduktId, int AGrInd, int ASoll,
+                                          int AZielFiliale)
+    {
+        NichtImplementiert("SucheListe_ZeileAnhaengen");
+    }
 
     // A place's branch: kind 0 a container's delivery branch, 2 the ordinary assignment, 3 a
     // wormhole's branch; -1 when none.

@@ -54,3 +54,9 @@ TIntPair TArtikelTools::Lieferant_4_ProdID(const TInt32Trio& AProduktId)
         return {};
     return daten.Lieferant;
 }
+
+int TArtikelTools::Pruefschaerfe_4_Prodid(const TInt32Trio& AProduktId)
+{
+    TZAM_ArtikelSatz satz;
+    return AASatz_4_ProduktID(AProduktId, satz) ? satz.Pruefschaerfe : 0;
+}

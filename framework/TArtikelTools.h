@@ -27,4 +27,6 @@ public:
     // The supplier (a partner of kind 2) of a product; the empty key when it has none or the
     // product is unknown.
     static TIntPair Lieferant_4_ProdID(const TInt32Trio& AProduktId);
+    // The article's check strictness (0 for a product without article record).
+    static int Pruefschaerfe_4_Prodid(const TInt32Trio& AProduktId);
 };

@@ -220,16 +220,6 @@ void TAbstractState_EinlagerungVersandhilfe::BelegHinweisTimer(QObject*)
     TBelegHinweis::Timer(*FMaske, FDruckLaeuft);
 }
 
-QString TAbstractState_EinlagerungVersandhilfe::Versandhilfe_DruckEinPosBestText(const TZAM_Beleg& ABeleg)
-{
-    return TBelegHinweis::Lang(ABeleg);
-}
-
-QString TAbstractState_EinlagerungVersandhilfe::Versandhilfe_DruckEinPosBestTextKurz(const TZAM_Beleg& ABeleg)
-{
-    return TBelegHinweis::Kurz(ABeleg);
-}
-
 void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_ScannenBelegartikelVorbereiten(const TInt32Trio&, int,
                                                                                        const TZAM_Beleg&, int)
 {

@@ -42,8 +42,6 @@ public:
     // container and its chain go to the delivery. The order is released once the hint is seen.
     void Versandhilfe_BelegeDrucken_U_MeldungAusgeben(const TIntTrio& ABelegId, const TIntTrio& ABehaelter,
                                                       TQIV_ArtBewKette AKette);
-    static QString Versandhilfe_DruckEinPosBestText(const TZAM_Beleg& ABeleg);
-    static QString Versandhilfe_DruckEinPosBestTextKurz(const TZAM_Beleg& ABeleg);
     // The verification scan of an order lying complete on the staging places (still to come).
     void Versandhilfe_ScannenBelegartikelVorbereiten(const TInt32Trio& AProduktId, int AGrInd,
                                                      const TZAM_Beleg& ABeleg, int AArtikelAnzahl);
@@ -70,7 +68,7 @@ protected:
     // The destination scan that follows the customer staging place (the processing states' own).
     virtual const TStateKlasse* ZielState();
     // The not-implemented end of a printing routine still to come: the order released, back here.
-    [[noreturn]] void DruckFolgtNoch(const char* AName);
+    void DruckFolgtNoch(const char* AName);
 
     QList<TZAM_BelegSelektionsKriterien> FSelKrits;
     bool FDruckLaeuft = false;

@@ -24,7 +24,6 @@ public:
     // Opens the hint with ACallback (with the timer for a timed option); false without a hint,
     // when the caller runs the callback itself.
     static bool Zeigen(TfrmMDE& AMaske, const QString& AText, TQIV_Sicherheitsabfrage_callback ACallback);
-    static bool Zeitgesteuert(const TfrmMDE& AMaske);
 
     // A state's print under the hint: the hint with ACallback (or the callback at once), the
     // print (ADrucken answers whether it failed) with ADruckLaeuft set, then a timed hint closed
@@ -43,4 +42,7 @@ public:
     // The documents of an order that became complete on its customer staging place by putaway:
     // the hint, the print under "Belege werden gedruckt."; false with the problem's text.
     static bool KomplettenBelegDrucken(TfrmMDE& AMaske, const TIntTrio& ABelegId, QString& AProblem);
+
+private:
+    static bool Zeitgesteuert(const TfrmMDE& AMaske);
 };

@@ -7,7 +7,7 @@
 
 namespace {
 const QString CArtikel = QStringLiteral("SELECT prod_id1, prod_id2, prod_id3, artnr, hersteller_artnr, bezeichnung, "
-                                        "hersteller, farbe, beschreibung, material, preis_cent FROM zam_artikel ");
+                                        "hersteller, farbe, beschreibung, material, preis_cent, pruefschaerfe FROM zam_artikel ");
 const QString CCode = QStringLiteral("SELECT code, art, prod_id1, prod_id2, prod_id3, groesse FROM zam_artikel_code ");
 const QString CProdukt = QStringLiteral("prod_id1 = ? AND prod_id2 = ? AND prod_id3 = ?");
 
@@ -26,7 +26,8 @@ QList<TZAM_ArtikelSatz> Saetze(const TZAM_Zeilen& AZeilen)
     QList<TZAM_ArtikelSatz> l;
     for (const QVariantList& z : AZeilen.Zeilen())
         l.append({Produkt(z, 0), z.at(3).toInt(), z.at(4).toString(), z.at(5).toString(), z.at(6).toString(),
-                  z.at(7).toString(), z.at(8).toString(), z.at(9).toString(), z.at(10).toLongLong()});
+                  z.at(7).toString(), z.at(8).toString(), z.at(9).toString(), z.at(10).toLongLong(),
+                  z.at(11).toInt()});
     return l;
 }
 
@@ -150,10 +151,10 @@ void TZAM_ArtikelServerSql::Anlegen(TZAM_Datenbank& ADb, const TZAM_ArtikelSatz&
     const TInt32Trio& p = ASatz.ProduktId;
     ADb.Schreiben(QStringLiteral("INSERT INTO zam_artikel (prod_id1, prod_id2, prod_id3, artnr, hersteller_artnr, "
                                  "hersteller_artnr_such, bezeichnung, hersteller, farbe, beschreibung, material, "
-                                 "preis_cent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                 "preis_cent, pruefschaerfe) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                   Werte(p) << ASatz.ArtNr << ASatz.HerstellerArtNr << SuchText(ASatz.HerstellerArtNr)
                            << ASatz.Bezeichnung << ASatz.Hersteller << ASatz.Farbe << ASatz.Beschreibung
-                           << ASatz.Material << ASatz.PreisCent);
+                           << ASatz.Material << ASatz.PreisCent << ASatz.Pruefschaerfe);
     for (int i : AGG.Indizes()) {
         const TQIV_GG_Groesse g = AGG.Eintrag(i);
         ADb.Schreiben(QStringLiteral("INSERT INTO zam_artikel_groesse (prod_id1, prod_id2, prod_id3, groesse, name, "

@@ -196,6 +196,12 @@ QList<TZAM_Migration> TZAM_DemoSite::Schritte(TZAM_ParameterService& AParameter)
              TZAM_DemoLager::VersandhilfeAufgaben(ADb);
              TZAM_DemoAufgaben::Versandhilfe(ADb);
          }},
+        {26,
+         QStringLiteral("Belegdruck der Versandhilfe: Prüfschärfe 1 für den Fußball (Kundenbestellung 6102)"),
+         {QStringLiteral("UPDATE zam_artikel SET pruefschaerfe = 1 WHERE prod_id1 = 1 AND prod_id2 = 100005 AND "
+                         "prod_id3 = 0")},
+         {},
+         {}},
     };
 }
 

@@ -91,6 +91,8 @@ public:
                                   int AVonFiliale, int AAnFiliale, int AMenge, bool AErfuellt,
                                   TZAM_InfoMeldungListe& AMeldungen) override;
     bool Bestandsliste_4_Lagerort(const TIntTrio& ALagerort, TVRList& AListe) override;
+    int SucheListe_ZeileAnhaengen(TVRList& AListe, const TInt32Trio& AProduktId, int AGrInd, int ASoll,
+                                  int AZielFiliale) override;
     bool Bestandsliste_4_Produkt(const TInt32Trio& AProduktId, int ALager, TVRList& AListe,
                                  bool AJeLagerort = false) override;
     bool Aufgabe_Buchen(TZAM_Lager_BEW& ALagerbewegung_physisch, TQIV_AufgabenZeile& AAufgabenzeile,

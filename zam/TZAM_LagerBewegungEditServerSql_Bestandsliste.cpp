@@ -53,18 +53,38 @@ template <class T, class F> TVRItem Zelle(const T& AWert, F AKonverter)
     return i;
 }
 
-} // namespace
-
-void TZAM_LagerBewegungEditServerSql::Bestandsliste(const QString& AMit, const QString& AFilter,
-                                                    const QVariantList& AWerte, TVRList& AListe, bool AJeLagerort)
+// Column 0 groups; 1..20 are the catalogue's columns, the ones never shown hidden.
+void Spalten(TVRList& AListe)
 {
     AListe.ColumnsClear();
-    // Column 0 groups; 1..20 are the catalogue's columns, the ones never shown hidden.
     AListe.ColumnAdd(QString(), vrtString, 0, false);
     for (int s = 1; s <= CSucheListeCol_Letzte; ++s) {
         const TSucheListeColInfo& info = CQIV_SucheListeCols(s);
         AListe.ColumnAdd(info.Caption, info.Typ, info.Breite, info.Verwendbar);
     }
+}
+
+// The article columns of a row: product, article number (its key without article record), size
+// name, quantity, description, maker and colour, size index.
+void ArtikelZellen(TVRList& AListe, int AZeile, const TInt32Trio& AProdukt, const QVariant& AArtNr,
+                   const QString& AGroesse, int AMenge, const QStringList& ATexte, int AGrInd)
+{
+    Setzen(AListe, AZeile, 7, Zelle(AProdukt, Int32Trio2VRItem));
+    Setzen(AListe, AZeile, 8,
+           Zelle(AArtNr.isNull() ? AProdukt.ToText() : TZAM_CodeForm::ArtNr_Text(AArtNr.toInt()), String2VRItem));
+    Setzen(AListe, AZeile, 9, Zelle(AGroesse, String2VRItem));
+    Setzen(AListe, AZeile, 10, Zelle(AMenge, Integer2VRItem));
+    for (int s = 11; s <= 13; ++s)
+        Setzen(AListe, AZeile, s, Zelle(ATexte.value(s - 11), String2VRItem));
+    Setzen(AListe, AZeile, 20, Zelle(AGrInd, Integer2VRItem));
+}
+
+} // namespace
+
+void TZAM_LagerBewegungEditServerSql::Bestandsliste(const QString& AMit, const QString& AFilter,
+                                                    const QVariantList& AWerte, TVRList& AListe, bool AJeLagerort)
+{
+    Spalten(AListe);
     // Per place the article and size columns are those of the smallest size (the filter names one
     // product).
     const QString artikel = AJeLagerort
@@ -124,16 +144,9 @@ void TZAM_LagerBewegungEditServerSql::Bestandsliste(const QString& AMit, const Q
             Setzen(AListe, i, 5, Zelle(r.at(4).toString(), String2VRItem));
             Setzen(AListe, i, 6, Zelle(ort, IntTrio2VRItem));
         }
-        const TInt32Trio produkt(r.at(8).toInt(), r.at(9).toInt(), r.at(10).toInt());
-        Setzen(AListe, i, 7, Zelle(produkt, Int32Trio2VRItem));
-        Setzen(
-            AListe, i, 8,
-            Zelle(r.at(13).isNull() ? produkt.ToText() : TZAM_CodeForm::ArtNr_Text(r.at(13).toInt()), String2VRItem));
-        Setzen(AListe, i, 9, Zelle(r.at(17).toString(), String2VRItem));
-        Setzen(AListe, i, 10, Zelle(int(r.at(12).toLongLong()), Integer2VRItem));
-        for (int s = 11; s <= 13; ++s)
-            Setzen(AListe, i, s, Zelle(r.at(s + 3).toString(), String2VRItem));
-        Setzen(AListe, i, 20, Zelle(r.at(11).toInt(), Integer2VRItem));
+        ArtikelZellen(AListe, i, TInt32Trio(r.at(8).toInt(), r.at(9).toInt(), r.at(10).toInt()), r.at(13),
+                      r.at(17).toString(), int(r.at(12).toLongLong()),
+                      {r.at(14).toString(), r.at(15).toString(), r.at(16).toString()}, r.at(11).toInt());
     }
     // By place, its own goods before its containers', then by article and size.
     AListe.Sort({{3, srAufsteigend},
@@ -171,4 +184,24 @@ bool TZAM_LagerBewegungEditServerSql::Bestandsliste_4_Produkt(const TInt32Trio& 
     if (!ok)
         AListe.RowsClear();
     return ok;
+}
+
+int TZAM_LagerBewegungEditServerSql::SucheListe_ZeileAnhaengen(TVRList& AListe, const TInt32Trio& AProduktId,
+                                                              int AGrInd, int ASoll, int AZielFiliale)
+{
+    if (AListe.GetColumnCount() == 0)
+        Spalten(AListe);
+    const TZAM_Zeilen z = FDb.Lesen(
+        QStringLiteral("SELECT a.artnr, g.name, a.bezeichnung, a.hersteller, a.farbe FROM zam_artikel a LEFT JOIN "
+                       "zam_artikel_groesse g ON g.prod_id1 = a.prod_id1 AND g.prod_id2 = a.prod_id2 AND "
+                       "g.prod_id3 = a.prod_id3 AND g.groesse = ? WHERE a.prod_id1 = ? AND a.prod_id2 = ? AND "
+                       "a.prod_id3 = ?"),
+        {AGrInd, AProduktId.Id1, AProduktId.Id2, AProduktId.Id3});
+    const QVariantList r = z.IsEmpty() ? QVariantList(5) : z.Zeilen().first();
+    const int i = AListe.RowAdd(AListe.VRArray_ForRowAdd_Generate());
+    Setzen(AListe, i, 1, Zelle(0, Integer2VRItem));
+    Setzen(AListe, i, 2, Zelle(AZielFiliale, Integer2VRItem));
+    ArtikelZellen(AListe, i, AProduktId, r.at(0), r.at(1).toString(), ASoll,
+                  {r.at(2).toString(), r.at(3).toString(), r.at(4).toString()}, AGrInd);
+    return i;
 }

@@ -672,6 +672,12 @@ const QList<TZAM_Migration>& TZAM_Schema::Daten()
                          "laufweg_id3, lo_id1, lo_id2, lo_id3, pos)")},
          {},
          {}},
+        // An article's check strictness: 1 spares its pieces the scan before an order prints.
+        {25,
+         QStringLiteral("Artikel: Prüfschärfe"),
+         {QStringLiteral("ALTER TABLE zam_artikel ADD COLUMN pruefschaerfe INTEGER NOT NULL DEFAULT 0")},
+         {},
+         {}},
     };
     return GDaten;
 }

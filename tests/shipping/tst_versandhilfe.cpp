@@ -2,6 +2,7 @@
 // goes to a free customer staging place and keeps its reservation; an order held by another
 // program, a piece on no staging place, the printing still to come and the reservation variant's
 // default places; the lock this handheld takes goes with every way back.
+#include "TArtikelTools.h"
 #include "TDM_Torvik.h"
 #include "TQIV_ScanFeld.h"
 #include "TState_EinlagerungVersandhilfe.h"
@@ -120,6 +121,9 @@ private Q_SLOTS:
     {
         ZAM_MOTOR(m);
         Starten(m);
+        // The ball of order 6102 needs no scan before its order prints; the bag does.
+        QCOMPARE(TArtikelTools::Pruefschaerfe_4_Prodid({1, 100005, 0}), 1);
+        QCOMPARE(TArtikelTools::Pruefschaerfe_4_Prodid(CTasche), 0);
         Artikel(CTasche, 3);
         QCOMPARE(Text(), QStringLiteral("Erster Artikel\r\neiner Bestellung\r\nmit 3 Artikeln.\r\n\r\n"
                                                     "Wechsel der Kunden-VBS\r\nist möglich."));

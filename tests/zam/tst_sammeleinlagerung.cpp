@@ -511,6 +511,13 @@ private Q_SLOTS:
                                              p2 + "1-9-1 (1-9-1) | " + artnr + " 40 8 (1) - L1",
                                              p2 + "1-9-2 (1-9-2) | " + artnr + " 42 3 (3) 11 L1",
                                              "WE (1-4-1) | - (-) | " + artnr + " 40 5 (1) - L1"}));
+        // Search-list rows of sizes: the article's columns, the wanted quantity, none counted yet; a
+        // product without article record shows its key.
+        TVRList suche;
+        QCOMPARE(t.Bew->SucheListe_ZeileAnhaengen(suche, s, 2, 5, 12), 0);
+        QCOMPARE(t.Bew->SucheListe_ZeileAnhaengen(suche, TInt32Trio(9, 9, 9), 1, 1, 12), 1);
+        QCOMPARE(zeilen(suche), QStringList({"- (-) | - (-) | " + artnr + " 41 5 (2) 12 L0",
+                                             "- (-) | - (-) | 9-9-9  1 (1) 12 L0"}));
         // A read failure answers false with an empty list.
         t.Db.Schreiben(QStringLiteral("ALTER TABLE zam_bestand RENAME TO zam_bestand_weg"));
         QVERIFY(!t.Bew->Bestandsliste_4_Produkt(s, 1, liste));
