@@ -4,6 +4,8 @@
 #include "IZAM_CommonLock.h"
 #include "IZAM_LagerEditServer.h"
 #include "TDM_Torvik.h"
+#include "TQIV_Meldung_Options.h"
+#include "TState_BelegartikelScan.h"
 #include "TState_EinlagerungVersandhilfe.h"
 #include "TState_Kommissionierbehaelter.h"
 #include "TState_KuBeEinlagerung_LagerortScan.h"
@@ -168,16 +170,6 @@ const TStateKlasse* TAbstractState_EinlagerungVersandhilfe::ZielState()
     return StateKlasse<TState_KuBeEinlagerung_LagerortScan>();
 }
 
-void TAbstractState_EinlagerungVersandhilfe::DruckFolgtNoch(const char* AName)
-{
-    const QString name = QStringLiteral("TAbstractState_EinlagerungVersandhilfe.") + QLatin1String(AName);
-    if (FGesperrterBeleg.Defined())
-        ChangeStateTo_EinlagerungVersandhilfe_UndBelegEntsperren();
-    else
-        ChangeState(StateKlasse<TState_EinlagerungVersandhilfe>());
-    FehlerRaise(name, CZAM_Info_Fehler_Standard_FktNichtImplementiert, name);
-}
-
 void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_BelegeDrucken_U_MeldungAusgeben(const TIntTrio& ABelegId,
                                                                                       const TIntTrio& ABehaelter,
                                                                                       TQIV_ArtBewKette AKette)
@@ -220,10 +212,25 @@ void TAbstractState_EinlagerungVersandhilfe::BelegHinweisTimer(QObject*)
     TBelegHinweis::Timer(*FMaske, FDruckLaeuft);
 }
 
-void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_ScannenBelegartikelVorbereiten(const TInt32Trio&, int,
-                                                                                       const TZAM_Beleg&, int)
+void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_ScannenBelegartikelVorbereiten(const TInt32Trio& AProduktId,
+                                                                                       int AGrInd,
+                                                                                       const TZAM_Beleg& ABeleg,
+                                                                                       int AArtikelAnzahl)
 {
-    DruckFolgtNoch("Versandhilfe_ScannenBelegartikelVorbereiten");
+    auto& v = FMaske->Datentraeger_Get().Versandhilfe;
+    v.Modus = evmKundenbestellung;
+    v.Produkt_ID = AProduktId;
+    v.GroeInd0 = quint8(AGrInd);
+    v.Beleg = std::make_shared<TZAM_Beleg>(ABeleg);
+    FMaske->MeldungAn(TQIV_Meldung_Options::Kurz(
+        QStringLiteral("Erster Artikel\r\neiner Bestellung\r\nmit %1 Artikeln.\r\n\r\nDie übrigen %2 Artikel\r\n"
+                       "müssen jetzt gescannt werden.")
+            .arg(AArtikelAnzahl)
+            .arg(AArtikelAnzahl - 1),
+        false, [this](TZAM_TriState_Enum, bool) {
+            TZAM_Hausregel::OhneBusy("TAbstractState_EinlagerungVersandhilfe.Versandhilfe_ScannenBelegartikelCallback",
+                                     [&] { ChangeState(StateKlasse<TState_BelegartikelScan>()); });
+        }));
 }
 
 QString TAbstractState_EinlagerungVersandhilfe::DruckfrageErgebnis(TZAM_TriState_Enum AAntwort)

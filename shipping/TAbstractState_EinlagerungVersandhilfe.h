@@ -67,8 +67,6 @@ protected:
     static bool VersandbereitstellungenEingerichtet();
     // The destination scan that follows the customer staging place (the processing states' own).
     virtual const TStateKlasse* ZielState();
-    // The not-implemented end of a printing routine still to come: the order released, back here.
-    void DruckFolgtNoch(const char* AName);
 
     QList<TZAM_BelegSelektionsKriterien> FSelKrits;
     bool FDruckLaeuft = false;

@@ -69,7 +69,11 @@ void TAbstractState_EinlagerungVersandhilfe::Gescannt_VersandhilfeHilfe(const TI
         if (!FMaske->FOptionen.Versandhilfe.ImmerAufKubeVBS &&
             Versandhilfe_MehrPosBest_VollstaendigAuf_VBS(komplett, beleg)) {
             TZAM_Beleg geladen;
-            DM_Torvik->BelegEditServer_GoC()->Beleg_Lesen(komplett, TZAM_BelegLadenOptionen(), geladen);
+            if (!DM_Torvik->BelegZumDruckLaden(geladen, komplett)) {
+                BelegFreigeben(FGesperrterBeleg);
+                FussTipSet(QStringLiteral("Beleg kann nicht geladen werden!"), true, true);
+                return;
+            }
             Versandhilfe_ScannenBelegartikelVorbereiten(AProduktId, AGrInd, geladen, artikel);
             return;
         }

@@ -14,6 +14,8 @@
 #include "TZAM_TestPdf.h"
 #include "TZAM_TestUmgebung.h"
 #include "TQIV_Optionen_OBMDE.h"
+#include "TVRList.h"
+#include "TVTVRList.h"
 #include "TfrmMDE.h"
 #include "ZAMGlobal.h"
 #include "ZAMBelegPhasen.h"
@@ -189,9 +191,6 @@ private Q_SLOTS:
                 << motor << CAuswaerts.Id2 << 2 << false << QStringLiteral("Artikel nicht auf der Versandbereitstellung!");
             QTest::addRow("%s: Beleg gesperrt", m)
                 << motor << CTasche.Id2 << 3 << true << QStringLiteral("Artikel nur auf gesperrten Belegen!");
-            // A complete order is scanned through: still to come.
-            QTest::addRow("%s: vollständig", m) << motor << CShort.Id2 << 4 << false
-                                                << QStringLiteral("Versandhilfe_ScannenBelegartikelVorbereiten");
         }
     }
     void ablehnungen()
@@ -254,6 +253,45 @@ private Q_SLOTS:
         QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
         QCOMPARE(Phase(6104), 2);
         QCOMPARE(Stueck(CKvbs03, CRuder), 0);
+    }
+
+    // Order 6102 lies complete on VBS-LAGER: its pieces are scanned before it prints, the ball
+    // (check strictness 1) excepted. Back after the first piece only leaves at once; a piece
+    // counted already or not in the order changes nothing; the last one prints and delivers.
+    void verifizierung_data() { ZAM_MotorenDaten(); }
+    void verifizierung()
+    {
+        ZAM_MOTOR(m);
+        TZAM_DruckZiel::SystemDruckerErsetzen([] { return TZAM_DruckZiel::TSystemDrucker{}; });
+        Starten(m);
+        auto& o = FMaske->FOptionen.Belegdruck;
+        o.HinweisZeigen = hizNein;
+        o.DruckerARE = o.DruckerRetScheine = QStringLiteral("PDF");
+        const auto anfangen = [&] {
+            Artikel(CShort, 4);
+            QCOMPARE(Text(), QStringLiteral("Erster Artikel\r\neiner Bestellung\r\nmit 3 Artikeln.\r\n\r\n"
+                                            "Die übrigen 2 Artikel\r\nmüssen jetzt gescannt werden."));
+            Klicken("btnOK");
+            QCOMPARE(Name(), QStringLiteral("TState_BelegartikelScan"));
+        };
+        anfangen();
+        const TVRList* liste = FMaske->vtVRList->VRList_Get();
+        QCOMPARE(liste->GetRowCount(), 2);
+        QCOMPARE(liste->GetCellValueAsInteger(0, 1), 1); // the shoe scanned first
+        QCOMPARE(liste->GetCellValueAsInt32Trio(1, 7), TInt32Trio(1, 100002, 0));
+        FMaske->AktState()->btnZurueckClick();
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+        QCOMPARE(Belegsperren(), 0);
+        anfangen();
+        Artikel(CShort, 4);
+        QCOMPARE(Tip(), QStringLiteral("Die Menge des Artikels ist schon erreicht!"));
+        Artikel(CTasche, 3);
+        QCOMPARE(Tip(), QStringLiteral("Der Artikel steht nicht in der Liste!"));
+        Artikel({1, 100002, 0}, 3);
+        QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
+        QCOMPARE(Belegsperren(), 0);
+        QCOMPARE(Phase(6102), 2);
+        QCOMPARE(Stueck(CVbsLager, CShort), 0);
     }
 
     // The one-article order 6101 prints at once under the print hint, as the option keeps it: not
