@@ -84,8 +84,11 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
             lagerbewegung();
         else if (AAuswahl == taInventur)
             inventur();
-        else if (AAuswahl == taBelegdruck)
+        else if (AAuswahl == taBelegdruck) {
             TZAM_BelegdruckMessung::Messen(umg, ALaeufe);
+            TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
+            TZAM_BelegdruckMessung::Pruefliste(umg, dm, ALaeufe);
+        }
         else if (AAuswahl == taVersandhilfe)
             versandhilfe();
         else
