@@ -9,6 +9,7 @@
 #include "TZAM_Herkunftskennzeichen.h"
 #include "TfrmMDE.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -53,6 +54,27 @@ QString TBelegHinweis::Kurz(const TZAM_Beleg& ABeleg)
 QString TBelegHinweis::WBS(const TZAM_Beleg& ABeleg)
 {
     return QStringLiteral("Es wird gerade ein WBS\r\n") + Fuer(ABeleg) + QStringLiteral("gedruckt!");
+}
+
+namespace {
+std::function<void()>& Zwischenaktion()
+{
+    static std::function<void()> GAktion;
+    return GAktion;
+}
+} // namespace
+
+void TBelegHinweis::ZwischenDokumenten()
+{
+    if (Zwischenaktion())
+        Zwischenaktion()();
+    else
+        QCoreApplication::processEvents();
+}
+
+void TBelegHinweis::ZwischenDokumentenErsetzen(std::function<void()> AAktion)
+{
+    Zwischenaktion() = std::move(AAktion);
 }
 
 bool TBelegHinweis::Zeitgesteuert(const TfrmMDE& AMaske)

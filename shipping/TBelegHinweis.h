@@ -43,6 +43,11 @@ public:
     // the hint, the print under "Belege werden gedruckt."; false with the problem's text.
     static bool KomplettenBelegDrucken(TfrmMDE& AMaske, const TIntTrio& ABelegId, QString& AProblem);
 
+    // Between an order's documents pending events run, so the hint's OK and its timer act while
+    // the print goes on (every other handler is busy-guarded); a test sets what happens there.
+    static void ZwischenDokumenten();
+    static void ZwischenDokumentenErsetzen(std::function<void()> AAktion);
+
 private:
     static bool Zeitgesteuert(const TfrmMDE& AMaske);
 };

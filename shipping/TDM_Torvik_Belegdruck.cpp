@@ -6,6 +6,7 @@
 #include "IZAM_Druck.h"
 #include "IZAM_LagerBewegungEditServer.h"
 #include "TBedarfeDataModule.h"
+#include "TBelegHinweis.h"
 #include "TZAM_BewegungsDienste.h"
 #include "TZAM_DruckStatusKlammer.h"
 #include "TZAM_Hausregel.h"
@@ -58,6 +59,7 @@ bool TDM_Torvik::BelegeDrucken(QString& ANichtOK, TIntTrio& ABehaelter, TQIV_Art
             for (const QString& n : std::as_const(gruppeNichtOK))
                 if (!nichtOK.contains(n))
                     nichtOK << n;
+            TBelegHinweis::ZwischenDokumenten();
         }
         if (ABehaelter.Defined()) {
             TZAM_BewegungsDienste::Bewegung(*this).Behaelter_Zuordnung_Loeschen(ABehaelter, true);

@@ -23,6 +23,8 @@
 #include "ZAMLagerKonstanten.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -336,6 +338,8 @@ private Q_SLOTS:
             const char* m = motor == TZAM_TestUmgebung::tmSQLite ? "sqlite" : "postgres";
             QTest::addRow("%s: ohne Hinweis", m) << motor << int(hizNein) << true;
             QTest::addRow("%s: Hinweis bis OK", m) << motor << int(hizJa) << true;
+            QTest::addRow("%s: 5 s, während des Drucks um", m) << motor << int(hiz5Sekunden) << true;
+            QTest::addRow("%s: 5 s, nach dem Druck um", m) << motor << int(hiz5Sekunden) << true;
             QTest::addRow("%s: Lieferung abgelehnt", m) << motor << int(hizJa) << false;
         }
     }
@@ -352,7 +356,24 @@ private Q_SLOTS:
         if (!liefern) // another device booked branch 1's piece away
             Db().Schreiben(QStringLiteral("UPDATE zam_bf SET menge = 0 WHERE prod_id2 = 100008 AND groesse = 4 AND "
                                           "filiale = 1"));
+        // A timed hint: its 5 seconds end while the print runs (the timer fires between its
+        // documents) or after it.
+        const bool waehrend = QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("während"));
+        const auto timer = [&] { FMaske->AktState()->BelegHinweisTimer(FMaske->tiBelegHinweis); };
+        TBelegHinweis::ZwischenDokumentenErsetzen([&] {
+            if (waehrend)
+                timer();
+        });
+        const auto zuruecksetzen = qScopeGuard([] { TBelegHinweis::ZwischenDokumentenErsetzen({}); });
         Artikel(CAuswaertsL, 4);
+        if (hinweis == hiz5Sekunden) {
+            // Ended during the print: closed when the print ends; else open until the timer fires.
+            QCOMPARE(FMaske->tiBelegHinweis->isActive(), !waehrend);
+            QCOMPARE(Belegsperren(), waehrend ? 0 : 1);
+            if (!waehrend)
+                timer();
+            QVERIFY(!FMaske->DialogOffen());
+        }
         QCOMPARE(Name(), QStringLiteral("TState_EinlagerungVersandhilfe"));
         if (hinweis == hizJa && liefern) {
             const QString text = Text();
