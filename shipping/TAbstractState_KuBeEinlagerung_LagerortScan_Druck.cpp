@@ -36,10 +36,7 @@ void TAbstractState_KuBeEinlagerung_LagerortScan::SicherheitsAbfrageBelegeDrucke
                 warten.emplace(FMaske, QStringLiteral("Belege werden gedruckt."));
             TZAM_Beleg neu;
             const TZAM_Beleg& beleg = DM_Torvik->BelegZumDruckLaden(neu, v.Beleg->BelegId) ? neu : *v.Beleg;
-            const auto& o = FMaske->FOptionen.Belegdruck;
-            return DM_Torvik->BelegeDrucken(nichtOK, v.BehaelterId, v.ArtBewKette, beleg, o.DruckerARE, o.VPDrucken,
-                                            o.RuecksendeVPDrucken, o.DruckerRetScheine) &&
-                   nichtOK.isEmpty();
+            return TBelegHinweis::MitOptionenDrucken(*FMaske, v.BehaelterId, v.ArtBewKette, beleg, nichtOK);
         });
     if (!gedruckt) {
         FFehlerBeimBelegdruck = true;

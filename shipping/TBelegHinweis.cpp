@@ -137,6 +137,15 @@ void TBelegHinweis::Timer(TfrmMDE& AMaske, bool ADruckLaeuft)
         AMaske.MeldungBestaetigen();
 }
 
+bool TBelegHinweis::MitOptionenDrucken(const TfrmMDE& AMaske, TIntTrio& ABehaelter, TQIV_ArtBewKette& AKette,
+                                       const TZAM_Beleg& ABeleg, QString& ANichtOK)
+{
+    const auto& o = AMaske.FOptionen.Belegdruck;
+    return DM_Torvik->BelegeDrucken(ANichtOK, ABehaelter, AKette, ABeleg, o.DruckerARE, o.VPDrucken,
+                                    o.RuecksendeVPDrucken, o.DruckerRetScheine) &&
+           ANichtOK.isEmpty();
+}
+
 bool TBelegHinweis::KomplettenBelegDrucken(TfrmMDE& AMaske, const TIntTrio& ABelegId, QString& AProblem)
 {
     AProblem.clear();
@@ -148,10 +157,7 @@ bool TBelegHinweis::KomplettenBelegDrucken(TfrmMDE& AMaske, const TIntTrio& ABel
         const TQIV_Wartemaske warten(&AMaske, QStringLiteral("Belege werden gedruckt."));
         TIntTrio keinBehaelter;
         TQIV_ArtBewKette kette = TQIV_ArtBewKette::abkKeine;
-        const auto& o = AMaske.FOptionen.Belegdruck;
-        gedruckt = DM_Torvik->BelegeDrucken(nichtOK, keinBehaelter, kette, beleg, o.DruckerARE, o.VPDrucken,
-                                            o.RuecksendeVPDrucken, o.DruckerRetScheine) &&
-                   nichtOK.isEmpty();
+        gedruckt = MitOptionenDrucken(AMaske, keinBehaelter, kette, beleg, nichtOK);
     }
     if (!gedruckt)
         AProblem = BelegdruckFehlerText(nichtOK);

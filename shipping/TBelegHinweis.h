@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TQIV_ArtBewKette.h"
 #include "TQIV_DialogCallbacks.h"
 
 #include <QString>
@@ -39,6 +40,10 @@ public:
     // The timer of the hint: once the print has ended the hint closes as by OK; the timer stops.
     static void Timer(TfrmMDE& AMaske, bool ADruckLaeuft);
 
+    // The order's documents with the handheld's document options (printers, shipping papers), the
+    // container and chain going to the delivery; true when every step succeeded (ANichtOK empty).
+    static bool MitOptionenDrucken(const TfrmMDE& AMaske, TIntTrio& ABehaelter, TQIV_ArtBewKette& AKette,
+                                   const TZAM_Beleg& ABeleg, QString& ANichtOK);
     // The documents of an order that became complete on its customer staging place by putaway:
     // the hint, the print under "Belege werden gedruckt."; false with the problem's text.
     static bool KomplettenBelegDrucken(TfrmMDE& AMaske, const TIntTrio& ABelegId, QString& AProblem);

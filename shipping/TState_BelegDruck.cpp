@@ -1,6 +1,7 @@
 #include "TState_BelegDruck.h"
 
 #include "BelegdruckFehlerText.h"
+#include "TBelegHinweis.h"
 #include "TDM_Torvik.h"
 #include "TLVLZMani.h"
 #include "TQIV_Meldung_Options.h"
@@ -47,15 +48,12 @@ void TState_BelegDruck::btnBuchenClick()
         }
         // An order that cannot be loaded gets the problem text too (it speaks of the documents).
         TZAM_Beleg beleg;
-        const auto& o = FMaske->FOptionen.Belegdruck;
         QString nichtOK;
         TIntTrio behaelter;
         TQIV_ArtBewKette kette = TQIV_ArtBewKette::abkKeine;
         if (DM_Torvik->BelegZumDruckLaden(beleg,
                                           FMaske->vtVRList->GetCellValueAsIntTrio(zeile, CQIV_KuBeVBSListe_BelegId)) &&
-            DM_Torvik->BelegeDrucken(nichtOK, behaelter, kette, beleg, o.DruckerARE, o.VPDrucken,
-                                     o.RuecksendeVPDrucken, o.DruckerRetScheine) &&
-            nichtOK.isEmpty()) {
+            TBelegHinweis::MitOptionenDrucken(*FMaske, behaelter, kette, beleg, nichtOK)) {
             StateAnfangMaskeMalen();
             return;
         }

@@ -91,9 +91,14 @@ void TState_BelegartikelScan::SucheListe_AusBeleg_Fuellen()
         // The wanted pieces per product and size, in the order of the positions.
         QList<TSchluessel> reihenfolge;
         QHash<TInt32Trio, QHash<int, int>> soll;
+        QHash<TInt32Trio, bool> ohneScan; // check strictness 1, read once per product
         for (const TZAM_BelegPositionsGruppe& g : v.Beleg->Gruppen)
             for (const TZAM_BelegPosition& p : g.Positionen) {
-                if (p.Storniert || p.Menge == 0 || TArtikelTools::Pruefschaerfe_4_Prodid(p.ProduktId) == 1)
+                if (p.Storniert || p.Menge == 0)
+                    continue;
+                if (!ohneScan.contains(p.ProduktId))
+                    ohneScan.insert(p.ProduktId, TArtikelTools::Pruefschaerfe_4_Prodid(p.ProduktId) == 1);
+                if (ohneScan.value(p.ProduktId))
                     continue;
                 if (!soll.value(p.ProduktId).contains(p.GrInd))
                     reihenfolge.append({p.ProduktId, p.GrInd});
