@@ -473,6 +473,7 @@ void TState_ZielLagerorte::SammeleinlagerungBuchenUndWeiter(bool AWarten)
         ->Eigenen_Kommissionierbehaelter_entsperren();
     TLVLZMani* lvlz = DM_Torvik->LVLZMani_GoC();
     bool mitOrten = false;
+    QList<TIntTrio> komplett;
     for (const TQIV_Lager_Sammeleinlagerung& rec : std::as_const(records)) {
         if (rec.Lagerorte.isEmpty())
             continue;
@@ -482,14 +483,8 @@ void TState_ZielLagerorte::SammeleinlagerungBuchenUndWeiter(bool AWarten)
         TIntTrio beleg;
         if (DM_Torvik->LagerEditServer_GoC()->LagerortInfo_Lesen(ort, info, TQIV_Lagerort_Info_Optionen::Defaults()) &&
             info.Bereich == CZAM_Bereich_KundenVBS && e.EinBelegId.Defined() &&
-            lvlz->Bestand_Komplett_Auf_KundenVBS(beleg, e.EinBelegId, ort)) {
-            // The order is complete on its staging place: its documents print; a problem stays here.
-            QString problem;
-            if (!TBelegHinweis::KomplettenBelegDrucken(*FMaske, beleg, problem)) {
-                FMaske->MeldungAn(TQIV_Meldung_Options::Kurz(problem));
-                return;
-            }
-        }
+            lvlz->Bestand_Komplett_Auf_KundenVBS(beleg, e.EinBelegId, ort) && !komplett.contains(beleg))
+            komplett << beleg;
     }
     if (!mitOrten && !bewegung.Lagerort_HatBestand(FEinlagerOrtId)) {
         TZAM_PersArt_ExtVerweis verweis;
@@ -498,7 +493,33 @@ void TState_ZielLagerorte::SammeleinlagerungBuchenUndWeiter(bool AWarten)
         if (lvlz->ExtVerweis_u_VerfKombiId_4_Lagerort(verweis, kombi, typ, status, FEinlagerOrtId))
             lvlz->Lagerort_Verweis_Loeschen(FEinlagerOrtId);
     }
-    DoWennBuchenOK();
+    BelegeDruckenUndWeiter(komplett);
+}
+
+void TState_ZielLagerorte::BelegeDruckenUndWeiter(QList<TIntTrio> ABelege)
+{
+    if (ABelege.isEmpty()) {
+        DoWennBuchenOK();
+        return;
+    }
+    // An order complete on its staging place: its documents print; a problem stays here.
+    const TIntTrio beleg = ABelege.takeFirst();
+    QString problem;
+    bool hinweisOffen = false;
+    const bool gedruckt =
+        TBelegHinweis::KomplettenBelegDrucken(*FMaske, beleg, problem, hinweisOffen, [this, ABelege] {
+            TZAM_Hausregel::Ausfuehren(FBusy, "TState_ZielLagerorte.BelegeDruckenUndWeiter",
+                                       [&] { BelegeDruckenUndWeiter(ABelege); });
+        });
+    if (!gedruckt)
+        FMaske->MeldungAn(TQIV_Meldung_Options::Kurz(problem));
+    else if (!hinweisOffen)
+        BelegeDruckenUndWeiter(ABelege);
+}
+
+void TState_ZielLagerorte::BelegHinweisTimer(QObject*)
+{
+    TBelegHinweis::Timer(*FMaske, false);
 }
 
 void TState_ZielLagerorte::DoWennBuchenOK()

@@ -28,6 +28,7 @@ public:
     void btnZurueckClick() override;
     TQIV_ZeilenArt ZeilenArt(const TVRList& AListe, int AZeile, int ASichtbarDarueber, int& AZaehler) override;
     QString ZeilenZusatz(const TVRList& AListe, int AZeile) override;
+    void BelegHinweisTimer(QObject* ASender) override;
 
     // Counting by scanning applies (a slip or external number with the option of its kind).
     bool ArtikelScannen() const;
@@ -49,6 +50,9 @@ private:
     void FrageWarten();
     void SammeleinlagerungBuchenUndWeiter(bool AWarten);
     void DoWennBuchenOK();
+    // Prints the orders completed by the booking one after the other, each after the hint of the
+    // one before, then goes on.
+    void BelegeDruckenUndWeiter(QList<TIntTrio> ABelege);
     // The question's text for excess or shortfall of one or several sizes.
     static QString AbfrageText(const TZAM_Intv100_Sortiment_Me& AMenge, const TVRList& AListe, bool AZuViel);
 

@@ -13,6 +13,8 @@
 #include <QScopeGuard>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // "für <customer>\r\n(<origin>; \r\n<booking branch>)\r\n"
@@ -146,20 +148,37 @@ bool TBelegHinweis::MitOptionenDrucken(const TfrmMDE& AMaske, TIntTrio& ABehaelt
            ANichtOK.isEmpty();
 }
 
-bool TBelegHinweis::KomplettenBelegDrucken(TfrmMDE& AMaske, const TIntTrio& ABelegId, QString& AProblem)
+bool TBelegHinweis::KomplettenBelegDrucken(TfrmMDE& AMaske, const TIntTrio& ABelegId, QString& AProblem,
+                                            bool& AHinweisOffen, std::function<void()> ANachHinweis)
 {
     AProblem.clear();
+    AHinweisOffen = false;
     TZAM_Beleg beleg;
     QString nichtOK;
+    // The hint closed while the print ran leaves its continuation to the end of the print.
+    enum TLauf { lDruck, lZuWaehrendDruck, lDruckEnde };
+    const auto lauf = std::make_shared<TLauf>(lDruck);
     bool gedruckt = DM_Torvik->BelegZumDruckLaden(beleg, ABelegId);
     if (gedruckt) {
-        Zeigen(AMaske, Lang(beleg), [&AMaske](TZAM_TriState_Enum, bool) { AMaske.tiBelegHinweis->stop(); });
+        AHinweisOffen = Zeigen(AMaske, Lang(beleg), [&AMaske, lauf, ANachHinweis](TZAM_TriState_Enum, bool) {
+            AMaske.tiBelegHinweis->stop();
+            if (*lauf == lDruck)
+                *lauf = lZuWaehrendDruck;
+            else if (*lauf == lDruckEnde && ANachHinweis)
+                ANachHinweis();
+        });
         const TQIV_Wartemaske warten(&AMaske, QStringLiteral("Belege werden gedruckt."));
         TIntTrio keinBehaelter;
         TQIV_ArtBewKette kette = TQIV_ArtBewKette::abkKeine;
         gedruckt = MitOptionenDrucken(AMaske, keinBehaelter, kette, beleg, nichtOK);
     }
-    if (!gedruckt)
+    if (*lauf == lZuWaehrendDruck)
+        AHinweisOffen = false;
+    *lauf = lDruckEnde;
+    if (!gedruckt) {
+        AMaske.tiBelegHinweis->stop();
+        AHinweisOffen = false;
         AProblem = BelegdruckFehlerText(nichtOK);
+    }
     return gedruckt;
 }

@@ -45,8 +45,11 @@ public:
     static bool MitOptionenDrucken(const TfrmMDE& AMaske, TIntTrio& ABehaelter, TQIV_ArtBewKette& AKette,
                                    const TZAM_Beleg& ABeleg, QString& ANichtOK);
     // The documents of an order that became complete on its customer staging place by putaway:
-    // the hint, the print under "Belege werden gedruckt."; false with the problem's text.
-    static bool KomplettenBelegDrucken(TfrmMDE& AMaske, const TIntTrio& ABelegId, QString& AProblem);
+    // the hint, the print under "Belege werden gedruckt."; false with the problem's text (the hint
+    // gone). AHinweisOffen tells whether the hint still stands after the print: ANachHinweis runs
+    // when it closes (OK or its time), never while the print runs.
+    static bool KomplettenBelegDrucken(TfrmMDE& AMaske, const TIntTrio& ABelegId, QString& AProblem,
+                                       bool& AHinweisOffen, std::function<void()> ANachHinweis);
 
     // Between an order's documents pending events run, so the hint's OK and its timer act while
     // the print goes on (every other handler is busy-guarded); a test sets what happens there.

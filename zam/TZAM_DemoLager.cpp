@@ -412,3 +412,29 @@ void TZAM_DemoLager::Warenbegleitscheine(TZAM_Datenbank& ADb)
     bew.BewByte = 1;
     TZAM_EingangsbelegServerSql(ADb).Schreiben(wbs, {bew}, true);
 }
+
+void TZAM_DemoLager::KundeKomplettDurchEinlagerung(TZAM_Datenbank& ADb)
+{
+    const TIntTrio kvbs07{2, 4, 7};
+    Platz(ADb, {kvbs07, 1, 0, "KVBS-07", 4});
+    Kundenbestellung(ADb, 6107, 6107, -1, {{100005, 1, kvbs07}, {100002, 3, {}}});
+    ADb.Schreiben(QStringLiteral("UPDATE zam_atk SET auslieferung_art = 2, auslieferung_filiale = 12 WHERE id1 = 1 "
+                                 "AND id2 = 6107"));
+    ADb.Schreiben(QStringLiteral("UPDATE zam_atpk SET bearb_filiale = 12 WHERE atk_id1 = 1 AND atk_id2 = 6107"));
+    ADb.Schreiben(QStringLiteral("INSERT INTO zam_lvlz (lo_id1, lo_id2, lo_id3, verweis_art, verweis_id1, verweis_id2, "
+                                 "verweis_id3, verweis_nummer, auftragstyp) VALUES (?, ?, ?, ?, 1, 6107, 0, 0, 1)"),
+                  {kvbs07.Id1, kvbs07.Id2, kvbs07.Id3, int(CZAM_PersArtExt_KuBe)});
+    TZAM_Eingangsbeleg wbs;
+    wbs.Art = ebaWBS;
+    wbs.AnFiliale = 12;
+    wbs.VonFiliale = 21;
+    wbs.WBSId = TIntPair(21, 1004);
+    wbs.Datum = QDateTime::currentDateTime();
+    TZAM_Eingangsbewegung hemd;
+    hemd.ProduktId = Produkt(100002);
+    hemd.GrIdx = 3;
+    hemd.Menge = 1;
+    hemd.BewByte = 1;
+    hemd.Verweis = TZAM_PersArt_ExtVerweis::Construct(CZAM_PersArtExt_KuBe, TIntTrio(1, 6107, 0), 2);
+    TZAM_EingangsbelegServerSql(ADb).Schreiben(wbs, {hemd}, true);
+}

@@ -65,4 +65,9 @@ public:
     // VBS-17 of branch 17 with goods, the empty BEH-0042 assigned to branch 12, and the slip 1-1
     // printed yesterday from branch 1 to branch 17 (its goods on transport).
     static void Warenbegleitscheine(TZAM_Datenbank& ADb);
+    // Customer order 6107 of two articles, processed and shipped by branch 12: the football lies on
+    // its customer staging place KVBS-07 (off the routes) already, the home shirt M comes with
+    // WBS 21-1004 (branch 21 to 12); its putaway onto KVBS-07 completes the order, whose
+    // documents then print.
+    static void KundeKomplettDurchEinlagerung(TZAM_Datenbank& ADb);
 };

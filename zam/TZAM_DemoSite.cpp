@@ -202,6 +202,12 @@ QList<TZAM_Migration> TZAM_DemoSite::Schritte(TZAM_ParameterService& AParameter)
                          "prod_id3 = 0")},
          {},
          {}},
+        {27,
+         QStringLiteral("Einlagerung mit Belegdruck: Kundenbestellung 6107, ein Stück auf KVBS-07, das zweite "
+                        "mit WBS 21-1004"),
+         {},
+         {},
+         [](TZAM_Datenbank& ADb) { TZAM_DemoLager::KundeKomplettDurchEinlagerung(ADb); }},
     };
 }
 

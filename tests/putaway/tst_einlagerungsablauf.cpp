@@ -3,12 +3,15 @@
 // whole, the questions on excess and shortfall, and what a worker may scan wrong.
 #include "TDM_Torvik.h"
 #include "TQIV_ScanFeld.h"
+#include "TBelegHinweis.h"
 #include "TState_EingangsBelegWahl.h"
 #include "TVRList.h"
 #include "TVTVRList.h"
 #include "TZAM_BtnMenu.h"
 #include "TZAM_Datenbank.h"
+#include "TZAM_DruckZiel.h"
 #include "TZAM_TestHandgeraet.h"
+#include "TZAM_TestPdf.h"
 #include "TZAM_TestUmgebung.h"
 #include "TfrmMDE.h"
 #include "ZAMGlobal.h"
@@ -17,13 +20,16 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 const TIntTrio CA0101{1, 1, 1}, CA0102{1, 1, 2}, CVBSLager{2, 2, 4}, CVBS21{2, 2, 5}, CKVBS3{2, 4, 3}, CBeh9{5, 0, 9},
-    CBeh10{5, 0, 10};
+    CBeh10{5, 0, 10}, CKVBS7{2, 4, 7};
 const QString CWBS1001 = QStringLiteral("0002100001001111111110");    // putaway goods only, to branch 1
 const QString CWBS1002 = QStringLiteral("0002100001002111111110");    // goods with and without customers
+const QString CWBS1004 = QStringLiteral("0002100001004111111110");    // the last piece of order 6107
 const QString CAvisSued = QStringLiteral("000010010020000010030000"); // a notice of warehouse 2
 const QString CHemdS = QStringLiteral("0300102002"), CHemdM = QStringLiteral("0300102003"),
               CHemdL = QStringLiteral("0300102004"), CJacke = QStringLiteral("0300103003");
@@ -242,6 +248,82 @@ private Q_SLOTS:
         QVERIFY(Liste().GetCellValueAsString(0, 4).isEmpty());
         Platz(CVBS21);
         QCOMPARE(Liste().GetCellValueAsIntTrio(0, 1), CVBS21);
+    }
+
+    // Order 6107's football waits on KVBS-07; putting its shirt away there from slip 21-1004
+    // completes it and prints its documents: the order delivered (its pieces off the place, the
+    // place free), the hint standing until OK or its time, none going on at once. A refused
+    // delivery shows the problem and keeps the state with nothing delivered.
+    void belegdruck_data()
+    {
+        QTest::addColumn<int>("motor");
+        QTest::addColumn<int>("hinweis");
+        QTest::addColumn<bool>("liefern");
+        for (int motor : {TZAM_TestUmgebung::tmSQLite, TZAM_TestUmgebung::tmPostgres}) {
+            const char* m = motor == TZAM_TestUmgebung::tmSQLite ? "sqlite" : "postgres";
+            QTest::addRow("%s: Hinweis bis OK", m) << motor << int(hizJa) << true;
+            QTest::addRow("%s: ohne Hinweis", m) << motor << int(hizNein) << true;
+            QTest::addRow("%s: 5 s, nach dem Druck um", m) << motor << int(hiz5Sekunden) << true;
+            QTest::addRow("%s: 5 s, während des Drucks um", m) << motor << int(hiz5Sekunden) << true;
+            QTest::addRow("%s: Lieferung abgelehnt", m) << motor << int(hizJa) << false;
+        }
+    }
+    void belegdruck()
+    {
+        ZAM_MOTOR(m);
+        QFETCH(int, hinweis);
+        QFETCH(bool, liefern);
+        TZAM_DruckZiel::SystemDruckerErsetzen([] { return TZAM_DruckZiel::TSystemDrucker{}; });
+        Starten(m);
+        auto& o = FMaske->FOptionen.Belegdruck;
+        o.HinweisZeigen = TQIV_HinweisZeigen_Erw(hinweis);
+        o.DruckerARE = o.DruckerRetScheine = QStringLiteral("PDF");
+        if (!liefern) // another device booked branch 1's football away
+            Db().Schreiben(
+                QStringLiteral("UPDATE zam_bf SET menge = 0 WHERE prod_id2 = 100005 AND groesse = 1 AND filiale = 1"));
+        // A timed hint ending while the print runs: the putaway goes on only after the print.
+        const bool waehrend = QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("während"));
+        QStringList zustaendeImDruck;
+        TBelegHinweis::ZwischenDokumentenErsetzen([&] {
+            if (waehrend)
+                FMaske->AktState()->BelegHinweisTimer(FMaske->tiBelegHinweis);
+            zustaendeImDruck << Name();
+        });
+        const auto zuruecksetzen = qScopeGuard([] { TBelegHinweis::ZwischenDokumentenErsetzen({}); });
+        Scannen(CWBS1004);
+        FMaske->AktState()->btnmButtonsClick(0);
+        QCOMPARE(Name(), QStringLiteral("TState_KundenVBS"));
+        Platz(CKVBS7);
+        QCOMPARE(Name(), QStringLiteral("TState_ZielLagerorte"));
+        FMaske->AktState()->btnBuchenClick();
+        const QString aufKvbs = QStringLiteral("SELECT COALESCE(SUM(menge), 0) FROM zam_bestand WHERE lo_id1 = 2 AND "
+                                               "lo_id2 = 4 AND lo_id3 = 7");
+        QCOMPARE(Zahl(QStringLiteral("SELECT phase FROM zam_atk WHERE id1 = 1 AND id2 = 6107")), liefern ? 2 : 1);
+        QCOMPARE(Zahl(aufKvbs), liefern ? 0 : 2);
+        if (!liefern) {
+            QVERIFY(Frage().startsWith(QStringLiteral("Es gab ein Problem beim\r\nBuchen/Drucken der Bewegungen!")));
+            Klicken("btnOK");
+            QCOMPARE(Name(), QStringLiteral("TState_ZielLagerorte"));
+            return;
+        }
+        QCOMPARE(Zahl(QStringLiteral("SELECT COUNT(*) FROM zam_lvlz WHERE lo_id1 = 2 AND lo_id2 = 4 AND lo_id3 = 7")),
+                 0);
+        QVERIFY(PdfText(Db().LesenWert(QStringLiteral("SELECT MIN(datei) FROM zam_druckauftrag")).toString())
+                    .contains(QStringLiteral("6107")));
+        QVERIFY(!zustaendeImDruck.isEmpty());
+        QCOMPARE(zustaendeImDruck.filter(QStringLiteral("TState_ZielLagerorte")), zustaendeImDruck);
+        if (hinweis != hizNein && !waehrend) {
+            QCOMPARE(Name(), QStringLiteral("TState_ZielLagerorte"));
+            QVERIFY2(Frage().startsWith(QStringLiteral("Es werden gerade Belege\r\nfür Dieter Dahl\r\n(")),
+                     qPrintable(Frage()));
+            QCOMPARE(FMaske->tiBelegHinweis->isActive(), hinweis == hiz5Sekunden);
+            if (hinweis == hizJa)
+                Klicken("btnOK");
+            else
+                FMaske->AktState()->BelegHinweisTimer(FMaske->tiBelegHinweis);
+        }
+        QVERIFY(!FMaske->DialogOffen());
+        QCOMPARE(Name(), QStringLiteral("TState_EingangsBelegWahl"));
     }
 
     // With whole putaway always, slip 21-1001 goes onto one scanned place in one booking.

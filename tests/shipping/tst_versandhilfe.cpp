@@ -297,35 +297,6 @@ private Q_SLOTS:
         QCOMPARE(Stueck(CVbsLager, CShort), 0);
     }
 
-    // Putaway completing order 6010 on KVBS-06 prints it under the hint, as its routine does it:
-    // delivered; a refused delivery answers the problem's text and delivers nothing.
-    void putawayDruck_data() { ZAM_MotorenDaten(); }
-    void putawayDruck()
-    {
-        ZAM_MOTOR(m);
-        TZAM_DruckZiel::SystemDruckerErsetzen([] { return TZAM_DruckZiel::TSystemDrucker{}; });
-        Starten(m);
-        auto& o = FMaske->FOptionen.Belegdruck;
-        o.HinweisZeigen = hizNein;
-        o.DruckerARE = o.DruckerRetScheine = QStringLiteral("PDF");
-        const TIntTrio beleg(1, 6010, 0);
-        QString problem;
-        // Branch 1's stock of the ball booked away by another device, and back.
-        const QString ball = QStringLiteral("prod_id2 = 100005 AND groesse = 1 AND filiale = 1");
-        const int bestand = Zahl(QStringLiteral("SELECT menge FROM zam_bf WHERE ") + ball);
-        Db().Schreiben(QStringLiteral("UPDATE zam_bf SET menge = 0 WHERE ") + ball);
-        QVERIFY(!TBelegHinweis::KomplettenBelegDrucken(*FMaske, beleg, problem));
-        QVERIFY2(problem.startsWith(QStringLiteral("Es gab ein Problem beim\r\nBuchen/Drucken der Bewegungen!")),
-                 qPrintable(problem));
-        QCOMPARE(Phase(6010), 1);
-        Db().Schreiben(QStringLiteral("UPDATE zam_bf SET menge = ? WHERE ") + ball, {bestand});
-        QVERIFY(TBelegHinweis::KomplettenBelegDrucken(*FMaske, beleg, problem));
-        QVERIFY(problem.isEmpty());
-        QCOMPARE(Phase(6010), 2);
-        QVERIFY(PdfText(Db().LesenWert(QStringLiteral("SELECT MIN(datei) FROM zam_druckauftrag")).toString())
-                    .contains(QStringLiteral("6010")));
-    }
-
     // The one-article order 6101 prints at once under the print hint, as the option keeps it: not
     // shown (the order released first), until confirmed (released by OK); a refused delivery shows
     // the problem, and its OK returns with the order released and nothing delivered.
