@@ -433,7 +433,8 @@ private Q_SLOTS:
             ext.WBSListe_laden(CZAM_WBSListe_Filiale, f, f == filialen.first());
         ext.WBSListe_laden(CZAM_WBSListe_Lager, 1, false);
         QCOMPARE(Belege(ext.WBSListe()), (QStringList{QStringLiteral("WBS 21-1001"), QStringLiteral("WBS 21-1003"),
-                                                      QStringLiteral("WBS 21-1002"), QStringLiteral("WE-Avis 1-1001-1"),
+                                                      QStringLiteral("WBS 21-1002"), QStringLiteral("WBS 21-1004"),
+                                                      QStringLiteral("WE-Avis 1-1001-1"),
                                                       QStringLiteral("Fremdnr. FR-1001")}));
         const struct
         {
@@ -453,10 +454,11 @@ private Q_SLOTS:
         QCOMPARE(Klassen(ext.Bewegungsliste()), (QStringList{QStringLiteral("1:2@-1"), QStringLiteral("1:1@-1")}));
         QVERIFY(!ext.Bewegungs_Liste_laden(TIntTrio(1, 1002, 1), 30, 30));
         QVERIFY(ext.Bewegungs_Liste_laden(QStringLiteral("FR-1001"), 30));
-        // The slips' pieces are transport stock of their to-branches.
+        // The slips' pieces are transport stock of their to-branches (branch 12: 21-1002's seven and
+        // 21-1004's one).
         QCOMPARE(FUmg->Zahl(QStringLiteral("SELECT SUM(menge) FROM zam_bf WHERE bestandsart = 40 AND filiale = 1")), 8);
         QCOMPARE(FUmg->Zahl(QStringLiteral("SELECT SUM(menge) FROM zam_bf WHERE bestandsart = 40 AND filiale = 12")),
-                 7);
+                 8);
     }
 };
 
