@@ -88,6 +88,16 @@ bool TLVLZMani::Behaelter_Fertig_Setzten(const TIntTrio& ABehaelter)
     return true;
 }
 
+bool TLVLZMani::Behaelter_Voll_Setzten(const TIntTrio& ABehaelter)
+{
+    TZAM_LVLZ_Zuordnung z;
+    if (ABehaelter.IsNull() || !Server().Zuordnung_Lesen(ABehaelter, z) || z.Verweis.Id.IsNull())
+        return false;
+    z.Status = bhsVoll;
+    Server().Zuordnung_Schreiben(ABehaelter, z);
+    return true;
+}
+
 bool TLVLZMani::BelegDaten_4_Lagerort(QString& ABelegNr, QString& AVerfKombiText, int& AAuftragsTyp,
                                       QString& ADatumText, const TIntTrio& ALagerort)
 {
@@ -250,6 +260,16 @@ bool TLVLZMani::Bestand_Komplett_Auf_Lagerorten(TIntTrio& ABelegId, const TIntTr
     if (AKubeBelegId.IsNull() || orte.isEmpty() || Fehlmenge_Auf_Lagerorten(AKubeBelegId, orte) != 0)
         return false;
     ABelegId = AKubeBelegId;
+    return true;
+}
+
+bool TLVLZMani::Bestellung_Komplett_Auf_Lagerort(TIntTrio& ABelegId, int& AArtikelAnzahl, const TIntTrio& ALagerort,
+                                                  const TIntTrio& ABestellung)
+{
+    ABelegId = TIntTrio();
+    if (ALagerort.IsNull() || !Bestellung_Komplett_Auf_Lagerorten(ABestellung, AArtikelAnzahl, {ALagerort}))
+        return false;
+    ABelegId = ABestellung;
     return true;
 }
 

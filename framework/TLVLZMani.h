@@ -35,6 +35,10 @@ public:
     // Marks the assigned container finished (bhsFertig), keeping its document and combination;
     // false, writing nothing, when it has no assignment.
     bool Behaelter_Fertig_Setzten(const TIntTrio& ABehaelter);
+    // Marks the container full (bhsVoll: its goods wait for their next processing step); false,
+    // writing nothing, when it has no assignment or its assignment names no order, so that no
+    // container is ever full without the order it belongs to.
+    bool Behaelter_Voll_Setzten(const TIntTrio& ABehaelter);
     // The document whose goods the place holds: its formatted number, the process combination's
     // name, the order type and the document date as text ("dd.MM.yyyy"); false (texts empty)
     // when none.
@@ -109,6 +113,9 @@ public:
     // customer-order movements still have open lies on the places (or on what stands on them) as its
     // personalised pieces. AArtikelAnzahl := the order's pieces (positions not cancelled, with an
     // article), 0 for a document without such positions, which is never complete.
+    // The same for the one place (a container): ABelegId := the order when complete there.
+    bool Bestellung_Komplett_Auf_Lagerort(TIntTrio& ABelegId, int& AArtikelAnzahl, const TIntTrio& ALagerort,
+                                          const TIntTrio& ABestellung);
     bool Bestellung_Komplett_Auf_Lagerorten(const TIntTrio& ABelegId, int& AArtikelAnzahl,
                                             const QList<TIntTrio>& ALagerorte);
     // The pieces of the order still missing on the place (with what stands on it) as personalised

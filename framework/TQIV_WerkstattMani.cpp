@@ -87,3 +87,55 @@ QString TQIV_WerkstattMani::VerfKombi_Bezeichnung_4_Id(const TIntTrio& AVerfKomb
     FNamen.insert(AVerfKombiId, name);
     return name;
 }
+
+bool TQIV_WerkstattMani::BearbVorbereitungsSchluesselArtposUMengenErmtitteln(
+    const TInt32Trio& AProduktId, int AGrIdx, QList<TQIV_BearbUebersicht_PrimschluesselArtposUMenge>& ASaetze,
+    const TIntQuad& ABearbVorbereitung)
+{
+    ASaetze = Server().BearbVorbereitungsSaetze(AProduktId, AGrIdx, TrioAusQuad(ABearbVorbereitung));
+    return !ASaetze.isEmpty();
+}
+
+TIntTrio TQIV_WerkstattMani::VerfahrenKombinationIDAusBAUB(qint64 APrimSchluessel)
+{
+    return Server().VerfKombi_4_Satz(APrimSchluessel);
+}
+
+int TQIV_WerkstattMani::Menge_Auf_BearbVorbereitungen(const TIntTrio& ABelegId, const TIntTrio& AVerfKombiId,
+                                                      const QList<TIntTrio>& APlaetze)
+{
+    return Server().Menge_Auf_Plaetzen(ABelegId, AVerfKombiId, APlaetze);
+}
+
+bool TQIV_WerkstattMani::Bestand_Auf_BearbVorbereitungen(const TIntTrio& ABelegId, const TIntTrio& AVerfKombiId,
+                                                         const QList<TIntTrio>& APlaetze)
+{
+    return Menge_Auf_BearbVorbereitungen(ABelegId, AVerfKombiId, APlaetze) > 0;
+}
+
+bool TQIV_WerkstattMani::BAUBSatzUpdateBehaelter(qint64 APrimSchluessel, const TIntQuad& ABearbVorbereitung,
+                                                 int AMenge, const TIntTrio& ABehaelter, int)
+{
+    return Server().Satz_In_Behaelter(APrimSchluessel, TrioAusQuad(ABearbVorbereitung), AMenge, ABehaelter);
+}
+
+bool TQIV_WerkstattMani::BAUBSaetzeUpdateBearbschritt(const TIntTrio& ABehaelter, const TIntTrio& ASchritt)
+{
+    return Server().Behaelter_Schritt_Setzen(ABehaelter, ASchritt);
+}
+
+void TQIV_WerkstattMani::BAUBSatzAnlegen(const TIntQuad& APosition, const TInt32Trio& AProduktId, int AGrIdx,
+                                         int AMenge, const TIntTrio& AVerfKombiId, const TIntTrio& APlatz)
+{
+    Server().Satz_Anlegen(APosition, AProduktId, AGrIdx, AMenge, AVerfKombiId, APlatz);
+}
+
+TIntTrio TQIV_WerkstattMani::NaechsterBearbSchritt(const TIntTrio& AVerfKombiId, const TIntTrio& AStandort,
+                                                   const TIntTrio& ADefBaAbVers)
+{
+    const QList<TIntTrio> schritte = Server().Schritte(AVerfKombiId);
+    if (schritte.isEmpty())
+        return {};
+    const qsizetype hier = schritte.indexOf(AStandort);
+    return hier + 1 < schritte.size() ? schritte.at(hier + 1) : ADefBaAbVers;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "IZAM_WerkstattServer.h"
 #include "TIntQuad.h"
 #include "TQIV_IntTrioSortimentDictionary.h"
 
@@ -7,8 +8,6 @@
 #include <QList>
 #include <QString>
 #include <memory>
-
-class IZAM_WerkstattServer;
 
 // The processing manager: the process combinations (workshop steps) of customer-order positions
 // and the branch each position is processed in, read through IZAM_WerkstattServer. Only the
@@ -40,6 +39,33 @@ public:
                                            int& AMengeZielFil, int& AMengeAndere);
     // The combination's name; empty when unknown.
     QString VerfKombi_Bezeichnung_4_Id(const TIntTrio& AVerfKombiId);
+
+    // The processing overview ("BAUB"). The records of the product size on the preparation place
+    // (its first three numbers) not yet in a container; false when there are none.
+    bool BearbVorbereitungsSchluesselArtposUMengenErmtitteln(
+        const TInt32Trio& AProduktId, int AGrIdx, QList<TQIV_BearbUebersicht_PrimschluesselArtposUMenge>& ASaetze,
+        const TIntQuad& ABearbVorbereitung);
+    // The record's process combination; null for an unknown record.
+    TIntTrio VerfahrenKombinationIDAusBAUB(qint64 APrimSchluessel);
+    // The pieces of the order with the combination still lying on the preparation places.
+    int Menge_Auf_BearbVorbereitungen(const TIntTrio& ABelegId, const TIntTrio& AVerfKombiId,
+                                      const QList<TIntTrio>& APlaetze);
+    bool Bestand_Auf_BearbVorbereitungen(const TIntTrio& ABelegId, const TIntTrio& AVerfKombiId,
+                                         const QList<TIntTrio>& APlaetze);
+    // AMenge pieces of the record on the preparation place go into the container (AAnzahl records);
+    // false when the record does not hold them there.
+    bool BAUBSatzUpdateBehaelter(qint64 APrimSchluessel, const TIntQuad& ABearbVorbereitung, int AMenge,
+                                 const TIntTrio& ABehaelter, int AAnzahl);
+    // The container's records are at the processing step; false when it has none.
+    bool BAUBSaetzeUpdateBearbschritt(const TIntTrio& ABehaelter, const TIntTrio& ASchritt);
+    // Goods of a position with a process combination put onto a preparation place.
+    void BAUBSatzAnlegen(const TIntQuad& APosition, const TInt32Trio& AProduktId, int AGrIdx, int AMenge,
+                         const TIntTrio& AVerfKombiId, const TIntTrio& APlatz);
+    // The step a full container of the combination goes to next, from the place it stands on:
+    // the first processing place of the combination after it (the first from anywhere else, a
+    // processing start for instance), after the last ADefBaAbVers; null without steps.
+    TIntTrio NaechsterBearbSchritt(const TIntTrio& AVerfKombiId, const TIntTrio& AStandort,
+                                   const TIntTrio& ADefBaAbVers);
 
 private:
     IZAM_WerkstattServer& Server();

@@ -4,7 +4,13 @@
 #include "IZAM_DruckerKonfig.h"
 #include "IZAM_FilialTabelle.h"
 #include "IZAM_GPListenServer.h"
+#include "EZAM_Exception.h"
+#include "IZAM_BelegEditServer.h"
+#include "IZAM_LVLZServer.h"
+#include "IZAM_LagerBewegungEditServer.h"
 #include "IZAM_LagerEditServer.h"
+#include "TVRList.h"
+#include "TZAM_Lagerort_Info.h"
 #include "TZAM_Code128.h"
 #include "TZAM_CodeForm.h"
 #include "TZAM_Druckjob.h"
@@ -106,6 +112,45 @@ TZAM_DruckErgebnis TZAM_BelegDruck::Rechnung(const TZAM_Beleg& ABeleg, const QLi
     }
     html += Zeile({QStringLiteral("Summe"), {}, {}, {}, {}, Betrag(summe)}, rechts) + QStringLiteral("</table>");
     return HtmlDrucken(html, zam_Druckart(QStringLiteral("ARE"), ABeleg.BelegNr), ADrucker);
+}
+
+TZAM_DruckErgebnis TZAM_BelegDruck::Werkstattabwicklung_drucken_Behaelter(const TIntTrio& ABehaelter,
+                                                                         const TIntTrio& ABelegId, int AAnzahl,
+                                                                         const QString& ADrucker, bool ANachdruck)
+{
+    auto& fabrik = Glob_WWSServerFactoryClass();
+    TZAM_BelegLadenOptionen o = TZAM_BelegLadenOptionen::Keine();
+    o.Kopf = o.PartnerMitAdresse = true;
+    TZAM_Beleg beleg;
+    if (!fabrik.Create<IZAM_BelegEditServer>()->Beleg_Lesen(ABelegId, o, beleg))
+        throw EZAM_Exception::Text(QStringLiteral("Beleg %1 kann nicht gelesen werden.").arg(ABelegId.ToText()),
+                                   QStringLiteral("TZAM_BelegDruck.Werkstattabwicklung_drucken_Behaelter"));
+    TZAM_Lagerort_Info ort;
+    fabrik.Create<IZAM_LagerEditServer>()->LagerortInfo_Lesen(ABehaelter, ort, TQIV_Lagerort_Info_Optionen::Defaults());
+    TZAM_LVLZ_BelegDaten daten;
+    fabrik.Create<IZAM_LVLZServer>()->BelegDaten_Lesen(ABehaelter, daten);
+    TVRList inhalt;
+    fabrik.Create<IZAM_LagerBewegungEditServer>()->Bestandsliste_4_Lagerort(ABehaelter, inhalt);
+
+    QString html = Kopf(ANachdruck ? QStringLiteral("Werkstattabwicklung (Nachdruck)")
+                                   : QStringLiteral("Werkstattabwicklung"),
+                        beleg, {});
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
+    html += Zeile({QStringLiteral("Behälter:"), ort.AnzeigeName().isEmpty() ? ABehaelter.ToText() : ort.AnzeigeName()});
+    html += Zeile({QStringLiteral("Verfahrenskombination:"), daten.VerfKombiName});
+    html += QStringLiteral("</table><br/><table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
+    html += Zeile({QStringLiteral("Artikel-Nr."), QStringLiteral("Bezeichnung"), QStringLiteral("Größe"),
+                   QStringLiteral("Menge")},
+                  {3});
+    for (int r = 0; r < inhalt.GetRowCount(); ++r)
+        html += Zeile({inhalt.GetCellValueAsString(r, 8), inhalt.GetCellValueAsString(r, 11),
+                       inhalt.GetCellValueAsString(r, 9), QString::number(inhalt.GetCellValueAsInteger(r, 10))},
+                      {3});
+    html += QStringLiteral("</table>");
+    TZAM_DruckErgebnis e;
+    for (int i = 0; i < qMax(1, AAnzahl); ++i)
+        e = HtmlDrucken(html, zam_Druckart(QStringLiteral("LZV"), beleg.BelegNr), ADrucker);
+    return e;
 }
 
 TZAM_DruckErgebnis TZAM_BelegDruck::Versandpapier(const TZAM_Beleg& ABeleg, int AStueck, const QStringList& AAbsender,

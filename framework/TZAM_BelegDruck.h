@@ -26,6 +26,13 @@ public:
                                             bool ARuecksendung, const QString& ADrucker);
     // The return slip (A4): order number, customer and one line per position (article number,
     // description, size, quantity) with room for the pieces sent back. Kind "RetSchein-" + number.
+    // The processing list (LZV, A4) of a container filled for an order: container, order number,
+    // customer, process combination and the container's pieces (article number, description,
+    // size, quantity); "Nachdruck" when the container was full already. Kind "LZV-" + the order
+    // number. Raises when the order cannot be read.
+    static TZAM_DruckErgebnis Werkstattabwicklung_drucken_Behaelter(const TIntTrio& ABehaelter,
+                                                                    const TIntTrio& ABelegId, int AAnzahl,
+                                                                    const QString& ADrucker, bool ANachdruck);
     static TZAM_DruckErgebnis Retourenschein(const TZAM_Beleg& ABeleg, const QList<TZAM_BelegPosition>& AZeilen,
                                              const QString& ADrucker);
 };

@@ -1,4 +1,5 @@
 #include "TZAM_DemoLager.h"
+#include "TZAM_DemoLagerHilfen.h"
 
 #include "TInt32Trio.h"
 #include "TIntTrio.h"
@@ -14,21 +15,7 @@
 
 #include <utility>
 
-namespace {
-
-struct TPlatz
-{
-    TIntTrio Id;
-    int Lager;
-    int Art; // 0 place, 1 hall, 3 container
-    const char* Name;
-    int Bereich;
-    int Filiale = -1;     // ordinary branch assignment
-    int ZuordLager = -1;  // the warehouse's own (staging places)
-    int Wurmloch = -1;    // the branch a wormhole stands for
-    TIntTrio Auf;         // what a container stands on
-    bool InBetrieb = true;
-};
+namespace ZAMDemo {
 
 void Platz(TZAM_Datenbank& ADb, const TPlatz& P)
 {
@@ -42,15 +29,6 @@ void Platz(TZAM_Datenbank& ADb, const TPlatz& P)
                    steht ? QVariant(P.Auf.Id2) : QVariant(), steht ? QVariant(P.Auf.Id3) : QVariant()});
 }
 
-struct TBehaelter
-{
-    TIntTrio Id;
-    int Filiale = -1;
-    int Lager = -1;
-    bool WBSGedruckt = false;
-    int WBSListe = 0;
-    bool AufTransport = false;
-};
 
 void Behaelter(TZAM_Datenbank& ADb, const TBehaelter& B)
 {
@@ -81,7 +59,9 @@ void Bestand(TZAM_Datenbank& ADb, const TIntTrio& APlatz, qint32 AArtikel, int A
                      schluessel, AMenge);
 }
 
-} // namespace
+} // namespace ZAMDemo
+
+using namespace ZAMDemo;
 
 void TZAM_DemoLager::Anlegen(TZAM_Datenbank& ADb)
 {
@@ -282,14 +262,15 @@ void TZAM_DemoLager::Belegdruck(TZAM_Datenbank& ADb)
 }
 
 void TZAM_DemoLager::Kundenbestellung(TZAM_Datenbank& ADb, int ABeleg, int ABne, int ATage,
-                                      std::initializer_list<TKubePosition> APositionen)
+                                      std::initializer_list<TKubePosition> APositionen, int AFiliale)
 {
+    const int eigentuemer = AFiliale >= 0 ? AFiliale : 1, buchung = AFiliale >= 0 ? AFiliale : 12;
     const QDateTime datum = QDateTime::currentDateTime().addDays(ATage);
     ADb.Schreiben(
         QStringLiteral("INSERT INTO zam_atk (id1, id2, belegnr, datum, auslieferungtyp, zahlungsart, "
                        "herkunftskz, glaeubiger1, glaeubiger2, glaeubiger_orge1, glaeubiger_orge2, firma_id1, "
-                       "firma_id2) VALUES (1, ?, ?, ?, 'V', 'V', 'O', 4, 501, 100, 12, 3, 1)"),
-        {ABeleg, QString::number(ABeleg), datum});
+                       "firma_id2) VALUES (1, ?, ?, ?, 'V', 'V', 'O', 4, 501, 100, ?, 3, 1)"),
+        {ABeleg, QString::number(ABeleg), datum, buchung});
     ADb.Schreiben(QStringLiteral("INSERT INTO zam_bne (id1, id2, id3, typ, datum) VALUES (2, 2, ?, ?, ?)"),
                   {ABne, int('K'), datum});
     int nr = 0;
@@ -309,17 +290,17 @@ void TZAM_DemoLager::Kundenbestellung(TZAM_Datenbank& ADb, int ABeleg, int ABne,
         ADb.Schreiben(QStringLiteral("INSERT INTO zam_bnep (bne_id1, bne_id2, bne_id3, bne_typ, ziel_filiale, "
                                      "quell_filiale, kennung, auftrag_id1, auftrag_id2, auftrag_id3, auftrag_nr, "
                                      "ext_kennung, ext_id1, ext_id2, ext_id3, ext_nummer, menge, bewtyp, groesse) "
-                                     "VALUES (2, 2, ?, ?, 1, 1, 'KUBE', 1, ?, 0, ?, ?, 1, ?, 0, ?, 1, ?, ?)"),
-                      {ABne, int('K'), ABeleg, nr, int(CZAM_PersArtExt_KuBe), ABeleg, nr,
+                                     "VALUES (2, 2, ?, ?, ?, ?, 'KUBE', 1, ?, 0, ?, ?, 1, ?, 0, ?, 1, ?, ?)"),
+                      {ABne, int('K'), eigentuemer, eigentuemer, ABeleg, nr, int(CZAM_PersArtExt_KuBe), ABeleg, nr,
                        CZAM_ArtBewTyp4BNEWert('K'), p.Groesse});
         if (!p.Platz.Defined())
             continue;
-        Bestand(ADb, p.Platz, p.Artikel, p.Groesse, CZAM_ArtBestTyp_Frei, 1, 1);
+        Bestand(ADb, p.Platz, p.Artikel, p.Groesse, CZAM_ArtBestTyp_Frei, 1, eigentuemer);
         ADb.Schreiben(QStringLiteral("INSERT INTO zam_lvpb (lo_id1, lo_id2, lo_id3, prod_id1, prod_id2, prod_id3, "
                                      "groesse, verweis_art, verweis_id1, verweis_id2, verweis_id3, verweis_nummer, "
-                                     "filiale, menge) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, ?, 1, 1)"),
+                                     "filiale, menge) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 1, ?, 0, ?, ?, 1)"),
                       {p.Platz.Id1, p.Platz.Id2, p.Platz.Id3, produkt.Id1, produkt.Id2, produkt.Id3, p.Groesse,
-                       int(CZAM_PersArtExt_KuBe), ABeleg, nr});
+                       int(CZAM_PersArtExt_KuBe), ABeleg, nr, eigentuemer});
     }
 }
 

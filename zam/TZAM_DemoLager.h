@@ -21,9 +21,10 @@ public:
     };
     // A customer order of Dieter Dahl (booked by branch 12, shipped, paid) with its order movement
     // (2, 2, ABne) open for every position, made ATage days from today; a picked piece lies on its
-    // place reserved for its position, owned by branch 1.
+    // place reserved for its position, owned by branch 1. With AFiliale that branch books, owns
+    // and ships it.
     static void Kundenbestellung(TZAM_Datenbank& ADb, int ABeleg, int ABne, int ATage,
-                                 std::initializer_list<TKubePosition> APositionen);
+                                 std::initializer_list<TKubePosition> APositionen, int AFiliale = -1);
     // For the picking workflows: D-01-01 in warehouse 1, off the walking routes, with stock of its
     // own; two free containers BEH-0007 (holding goods, on A-01-03) and BEH-0008 (empty, on no
     // place: a container to pick into); goods

@@ -2,6 +2,7 @@
 
 #include "TZAM_Datenbank.h"
 #include "TZAM_DemoArtikel.h"
+#include "TZAM_DemoBearbeitung.h"
 #include "TZAM_DemoAufgaben.h"
 #include "TZAM_DemoBilder.h"
 #include "TZAM_DemoEingangsbelege.h"
@@ -208,6 +209,12 @@ QList<TZAM_Migration> TZAM_DemoSite::Schritte(TZAM_ParameterService& AParameter)
          {},
          {},
          [](TZAM_Datenbank& ADb) { TZAM_DemoLager::KundeKomplettDurchEinlagerung(ADb); }},
+        {28,
+         QStringLiteral("Bearbeitung im Teamsport-Lager: Start, Schritte, Abschlussplätze, Bestellungen 7101 und 7102 "
+                        "auf der Bearbeitungs-Vorbereitung, leere und fertige Behälter"),
+         {},
+         {},
+         [](TZAM_Datenbank& ADb) { TZAM_DemoBearbeitung::Anlegen(ADb); }},
     };
 }
 

@@ -10,6 +10,8 @@
 #include "TZAM_EingangsbelegServerSql.h"
 #include "TZAM_InfoMeldungListe.h"
 #include "TZAM_Korrektur.h"
+#include "TZAM_Lagerort_Info.h"
+#include "TZAM_WerkstattServerSql.h"
 #include "ZAMInfoKoords.h"
 
 #include <QMap>
@@ -98,7 +100,26 @@ public:
         if (!FPlan.Ausfuehren(S.FDb, M))
             return false;
         S.Journal(FSchritte);
+        BearbeitungsUebersicht();
         return true;
+    }
+
+    // Goods of a customer-order position with a process combination put onto a processing-
+    // preparation place enter the processing overview, which the processing start takes them from.
+    void BearbeitungsUebersicht()
+    {
+        if (R.Verweis.Kennung != CZAM_PersArtExt_KuBe || !R.VerfKombiId.Defined())
+            return;
+        TZAM_WerkstattServerSql werkstatt(S.FDb);
+        for (const TQIV_Lager_Bew_Sortiment& e : R.Lagerorte) {
+            TOrt ort;
+            if (!S.Ort_Lesen(e.Ziel(), ort) || ort.Bereich != CZAM_Bereich_BearbVorbereitung)
+                continue;
+            for (int gr = 0; gr < CZAM_Intv100_Anzahl; ++gr)
+                if (const int n = e.Menge.Me[size_t(gr)]; n > 0)
+                    werkstatt.Satz_Anlegen(QuadAusTrio(R.Verweis.Id, R.Verweis.Nummer), R.ProduktId, gr, n,
+                                           R.VerfKombiId, e.Ziel());
+        }
     }
 
 private:

@@ -678,6 +678,31 @@ const QList<TZAM_Migration>& TZAM_Schema::Daten()
          {QStringLiteral("ALTER TABLE zam_artikel ADD COLUMN pruefschaerfe INTEGER NOT NULL DEFAULT 0")},
          {},
          {}},
+        // The processing overview: pieces of customer-order positions (order id and number) with
+        // their process combination, lying on a processing-preparation place and, once put in, in
+        // a container that goes through the combination's steps; the steps of a combination in
+        // their order.
+        {26,
+         QStringLiteral("Bearbeitung: Bearbeitungsübersicht und Schritte der Verfahrenskombinationen"),
+         {QStringLiteral("CREATE TABLE zam_baub (id {ID}, auftrag_id1 INTEGER NOT NULL, auftrag_id2 INTEGER NOT NULL, "
+                         "auftrag_id3 INTEGER NOT NULL, auftrag_nr INTEGER NOT NULL, prod_id1 INTEGER NOT NULL, "
+                         "prod_id2 INTEGER NOT NULL, prod_id3 INTEGER NOT NULL, groesse INTEGER NOT NULL, "
+                         "menge INTEGER NOT NULL CHECK (menge > 0), vk_id1 INTEGER NOT NULL, vk_id2 INTEGER NOT NULL, "
+                         "vk_id3 INTEGER NOT NULL, lo_id1 INTEGER NOT NULL, lo_id2 INTEGER NOT NULL, "
+                         "lo_id3 INTEGER NOT NULL, beh_id1 INTEGER NOT NULL DEFAULT 0, "
+                         "beh_id2 INTEGER NOT NULL DEFAULT 0, beh_id3 INTEGER NOT NULL DEFAULT 0, "
+                         "schritt_id1 INTEGER NOT NULL DEFAULT 0, schritt_id2 INTEGER NOT NULL DEFAULT 0, "
+                         "schritt_id3 INTEGER NOT NULL DEFAULT 0)"),
+          QStringLiteral("CREATE INDEX zam_baub_platz ON zam_baub (lo_id1, lo_id2, lo_id3, prod_id1, prod_id2, "
+                         "prod_id3, groesse)"),
+          QStringLiteral("CREATE INDEX zam_baub_behaelter ON zam_baub (beh_id1, beh_id2, beh_id3)"),
+          QStringLiteral("CREATE INDEX zam_baub_auftrag ON zam_baub (auftrag_id1, auftrag_id2, auftrag_id3, "
+                         "auftrag_nr)"),
+          QStringLiteral("CREATE TABLE zam_verfkombi_schritt (vk_id1 INTEGER NOT NULL, vk_id2 INTEGER NOT NULL, "
+                         "vk_id3 INTEGER NOT NULL, pos INTEGER NOT NULL, lo_id1 INTEGER NOT NULL, "
+                         "lo_id2 INTEGER NOT NULL, lo_id3 INTEGER NOT NULL, PRIMARY KEY (vk_id1, vk_id2, vk_id3, pos))")},
+         {},
+         {}},
     };
     return GDaten;
 }
