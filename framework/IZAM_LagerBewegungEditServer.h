@@ -153,6 +153,11 @@ public:
     bool Behaelter_HatWare(const TIntTrio& ABehaelter) { return Lagerort_HatBestand(ABehaelter); }
     // Stock lies on the place (or in the container) or in a container standing on it, at any depth.
     virtual bool Lagerort_HatBestand(const TIntTrio& ALagerort) = 0;
+    // Whether containers stand on the place (or container), empty ones too.
+    virtual bool Lagerort_HatUnterbehaelter(const TIntTrio& ALagerort)
+    {
+        NichtImplementiert("Lagerort_HatUnterbehaelter");
+    }
     // Assigns the container to a branch (AFiliale, with its warehouse) or, with AFiliale -1, to
     // the warehouse ALager alone; false for an unknown container.
     virtual bool Behaelter_Zuordnen(const TIntTrio& ABehaelter, int AFiliale, int ALager) = 0;

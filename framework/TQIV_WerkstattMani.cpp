@@ -134,8 +134,6 @@ TIntTrio TQIV_WerkstattMani::NaechsterBearbSchritt(const TIntTrio& AVerfKombiId,
                                                    const TIntTrio& ADefBaAbVers)
 {
     const QList<TIntTrio> schritte = Server().Schritte(AVerfKombiId);
-    if (schritte.isEmpty())
-        return {};
     const qsizetype hier = schritte.indexOf(AStandort);
     return hier + 1 < schritte.size() ? schritte.at(hier + 1) : ADefBaAbVers;
 }

@@ -63,7 +63,7 @@ public:
                          const TIntTrio& AVerfKombiId, const TIntTrio& APlatz);
     // The step a full container of the combination goes to next, from the place it stands on:
     // the first processing place of the combination after it (the first from anywhere else, a
-    // processing start for instance), after the last ADefBaAbVers; null without steps.
+    // processing start for instance), after the last (or without steps) ADefBaAbVers.
     TIntTrio NaechsterBearbSchritt(const TIntTrio& AVerfKombiId, const TIntTrio& AStandort,
                                    const TIntTrio& ADefBaAbVers);
 

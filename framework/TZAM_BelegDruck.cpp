@@ -122,7 +122,7 @@ TZAM_DruckErgebnis TZAM_BelegDruck::Werkstattabwicklung_drucken_Behaelter(const 
     TZAM_BelegLadenOptionen o = TZAM_BelegLadenOptionen::Keine();
     o.Kopf = o.PartnerMitAdresse = true;
     TZAM_Beleg beleg;
-    if (!fabrik.Create<IZAM_BelegEditServer>()->Beleg_Lesen(ABelegId, o, beleg))
+    if (!Glob_ServerFactoryClass().Create<IZAM_BelegEditServer>()->Beleg_Lesen(ABelegId, o, beleg))
         throw EZAM_Exception::Text(QStringLiteral("Beleg %1 kann nicht gelesen werden.").arg(ABelegId.ToText()),
                                    QStringLiteral("TZAM_BelegDruck.Werkstattabwicklung_drucken_Behaelter"));
     TZAM_Lagerort_Info ort;
@@ -136,7 +136,7 @@ TZAM_DruckErgebnis TZAM_BelegDruck::Werkstattabwicklung_drucken_Behaelter(const 
                                    : QStringLiteral("Werkstattabwicklung"),
                         beleg, {});
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"3\">");
-    html += Zeile({QStringLiteral("Behälter:"), ort.AnzeigeName().isEmpty() ? ABehaelter.ToText() : ort.AnzeigeName()});
+    html += Zeile({QStringLiteral("Behälter:"), ort.Name.isEmpty() ? ABehaelter.ToText() : ort.Name});
     html += Zeile({QStringLiteral("Verfahrenskombination:"), daten.VerfKombiName});
     html += QStringLiteral("</table><br/><table width=\"100%\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\">");
     html += Zeile({QStringLiteral("Artikel-Nr."), QStringLiteral("Bezeichnung"), QStringLiteral("Größe"),

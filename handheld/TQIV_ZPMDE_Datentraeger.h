@@ -2,20 +2,24 @@
 
 #include "TInt32Trio.h"
 #include "TIntPairList.h"
+#include "TIntQuad.h"
 #include "TIntTrio.h"
 #include "TIntTrioList.h"
 #include "TQIV_ArtBewKette.h"
 #include "TQIV_AufgabenZaehlung.h"
+#include "TQIV_Beleg_Verfahren_List.h"
 #include "TQIV_Dispo_Info.h"
 #include "TQIV_Lager_Sammeleinlagerung.h"
 #include "TQIV_WEPlus_DatenCache.h"
 #include "TVTVRListModel.h"
+#include "TZAM_ArtikelScanDaten.h"
 #include "TZAM_Aufgaben_Suchkriterien.h"
 #include "TZAM_Gitterbox_Filialzuordnung.h"
 #include "TZAM_Intv100_Sortiment_MeMitProduktId.h"
 #include "TZAM_Lagerbewegung_Modus.h"
 #include "TZAM_Lagerort_Info.h"
 #include "TZAM_PersArt_ExtVerweis.h"
+#include "TZAM_TriState.h"
 
 #include <QDate>
 #include <QList>
@@ -259,6 +263,26 @@ struct TQIV_ZPMDE_Datentraeger
             *this = std::move(neu);
         }
     } Versandhilfe;
+
+    // The processing start: the preparation place (fourth number 1 when preset or scanned: entering
+    // the article scan keeps it), the processing record and order the scanned article goes with,
+    // the orders offered for it, and the container being filled.
+    struct
+    {
+        TIntQuad BearbVorbereitungId;
+        QString BearbVorbereitungBez;
+        qint64 BaUbPrimSchluessel = 0;
+        TIntQuad BaUbArtposSchluessel;
+        TIntTrio AktBelegId;
+        TIntTrio AktVerfKombiId;
+        TIntTrio GewaehlteBelegId;
+        TIntTrio GewaehlteVerfKombiId;
+        bool GeradeGewaehlt = false;
+        TQIV_Beleg_Verfahren_List BelegVerfahrenListe;
+        TZAM_ArtikelScanDaten ArtikelScannDaten;
+        TZAM_Lagerort_Info Behaelter;
+        TZAM_TriState_Enum LetzterArtikel = tsUndefined;
+    } BearbeitungsStart;
 
     // The manual movements: the mode, the places the whole-bin and container chains carry from
     // state to state, and the branches and warehouses they are assigned to (-1: none; a branch of

@@ -17,6 +17,8 @@
 #include "TState_Optionen.h"
 #include "TState_PaketVersand.h"
 #include "TState_Wareneingang.h"
+#include "TState_BearbeitungsStart_ArtikelScan.h"
+#include "TState_BearbeitungsVersand_BehaelterScan.h"
 #include "TState_Wechsel_BearbSchritt_BehaelterScan.h"
 #include "TZAM_BtnMenu.h"
 #include "TZAM_Hausregel.h"
@@ -65,12 +67,14 @@ const QList<TQIV_MenueEintrag>& TState_Menue::Menuetabelle()
         {CZPMDEM_Anreicherung, QStringLiteral("GTIN (EAN) Anreicherung"), nullptr},
         {CZPMDEM_LagerZuAb, QStringLiteral("Manuelle Lagerbewegung"), StateKlasse<TState_ManuelleLagerbewegung>()},
         {CZPMDEM_Paketversand, QStringLiteral("Paketversand"), StateKlasse<TState_PaketVersand>()},
-        {CZPMDEM_BearbStart, QStringLiteral("Bearbeitungs-Vorbereitung"), nullptr},
+        {CZPMDEM_BearbStart, QStringLiteral("Bearbeitungs-Vorbereitung"),
+         StateKlasse<TState_BearbeitungsStart_ArtikelScan>()},
         {CZPMDEM_UmlagBehaelter, QStringLiteral("Umlagerung Behälter"),
          StateKlasse<TState_Behaelter_Umbuchen_BehaelterScan>()},
         {CZPMDEM_BearbUmlagerung, QStringLiteral("Wechsel Bearbeitungs-Schritt"),
          StateKlasse<TState_Wechsel_BearbSchritt_BehaelterScan>()},
-        {CZPMDEM_BearbVersand, QStringLiteral("Bearbeitungs-Abschluss"), nullptr},
+        {CZPMDEM_BearbVersand, QStringLiteral("Bearbeitungs-Abschluss"),
+         StateKlasse<TState_BearbeitungsVersand_BehaelterScan>()},
         {CZPMDEM_Optionen, QStringLiteral("Optionen"), StateKlasse<TState_Optionen>()},
     };
     return GTabelle;

@@ -51,8 +51,10 @@ QString TAbstractState_Behaelter_Umbuchen_BehaelterScan::BehaelterTest(const TZA
     if (IstWechsel()) {
         if (DM_Torvik->LVLZMani_GoC()->Lagerort_Status_Ermitteln(ABehaelter.LagerortId) != bhsVoll)
             return QStringLiteral("Der Behälter ist nicht voll!");
+        // A container filled on the preparation place starts its steps from there.
         const bool inBearbeitung = AAuf.Bereich == CZAM_Bereich_Bearbeitung ||
                                    AAuf.Bereich == CZAM_Bereich_BearbStart ||
+                                   AAuf.Bereich == CZAM_Bereich_BearbVorbereitung ||
                                    IstPlatz(AAuf.LagerortId, CZAM_Lagerverwaltung_DefBaAbschl) ||
                                    IstPlatz(AAuf.LagerortId, CZAM_Lagerverwaltung_DefBaAbBenF) ||
                                    IstPlatz(AAuf.LagerortId, CZAM_Lagerverwaltung_DefBaAbAndF) ||

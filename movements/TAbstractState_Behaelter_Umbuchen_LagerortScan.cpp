@@ -2,6 +2,7 @@
 
 #include "EZAM_Exception.h"
 #include "IZAM_LagerBewegungEditServer.h"
+#include "IZAM_LagerEditServer.h"
 #include "TAbstractState_Behaelter_Umbuchen_BehaelterScan.h"
 #include "TDM_Torvik.h"
 #include "TLVLZMani.h"
@@ -12,6 +13,7 @@
 #include "TState_Behaelter_Umbuchen_VorBuchen.h"
 #include "TState_Wechsel_BearbSchritt_BehaelterScan.h"
 #include "TState_Wechsel_BearbSchritt_VorBuchen.h"
+#include "TQIV_WerkstattMani.h"
 #include "TZAM_BewegungsDienste.h"
 #include "TZAM_Hausregel.h"
 #include "TfrmMDE.h"
@@ -50,10 +52,16 @@ QString TAbstractState_Behaelter_Umbuchen_LagerortScan::FussTip(bool& ALang)
 void TAbstractState_Behaelter_Umbuchen_LagerortScan::NaechsterSchritt_Ermitteln(const TZAM_Lagerort_Info& ABehaelter)
 {
     Lagerort_Info_Init(FNaechsterSchritt);
-    // The processing records that name the next step are not kept by this system yet.
-    throw EZAM_Exception(CZAM_Info_Fehler_Standard_FktNichtImplementiert,
-                         QStringLiteral("Nächster Bearbeitungs-Schritt für ") + ABehaelter.AnzeigeName(),
-                         QStringLiteral("TAbstractState_Behaelter_Umbuchen_LagerortScan.NaechsterSchritt_Ermitteln"));
+    TZAM_PersArt_ExtVerweis verweis;
+    TIntTrio kombi;
+    int typ = 0, status = 0;
+    DM_Torvik->LVLZMani_GoC()->ExtVerweis_u_VerfKombiId_4_Lagerort(verweis, kombi, typ, status,
+                                                                   ABehaelter.LagerortId);
+    const TIntTrio schritt = DM_Torvik->WerkstattMani_GoC()->NaechsterBearbSchritt(
+        kombi, FMaske->Datentraeger_Get().Manuell.FQuelle.LagerortId,
+        TrioAusPair(CZAM_Lagerverwaltung_DefBaAbVers, DM_Torvik->FAktLager));
+    TZAM_BewegungsDienste::Lager(*DM_Torvik).LagerortInfo_Lesen(schritt, FNaechsterSchritt,
+                                                                 TQIV_Lagerort_Info_Optionen::Defaults());
 }
 
 void TAbstractState_Behaelter_Umbuchen_LagerortScan::Gescannt(const QString& AText, TZAM_UmgesetztUArtikelScanDaten&)

@@ -18,7 +18,11 @@
 #include "TZAM_BewegungsDienste.h"
 #include "TZAM_Hausregel.h"
 #include "TZAM_InfoMeldungListe.h"
+#include "TQIV_WerkstattMani.h"
+#include "TZAM_BelegDruck.h"
 #include "TdmBeli.h"
+#include "ZAMFehler.h"
+#include "ZAMInfoKoords.h"
 #include "TfrmMDE.h"
 #include "ZAMGlobal.h"
 #include "ZAMInfoKoords.h"
@@ -37,12 +41,6 @@ constexpr int COperationsArtANAF = 38;
 constexpr int COperationsArtWBS = 19;
 const QString CANAFBuchung = QStringLiteral("TAbstractState_Behaelter_Umbuchen_VorBuchen.ANAFFuerBeahelterBuchen");
 const QString CWBSBuchung = QStringLiteral("TAbstractState_Behaelter_Umbuchen_VorBuchen.WBSFuerBehaelterDrucken");
-
-[[noreturn]] void NichtImplementiert(const QString& AStelle, const char* AStueck)
-{
-    throw EZAM_Exception(CZAM_Info_Fehler_Standard_FktNichtImplementiert,
-                         CMethode + AStelle + QStringLiteral(": ") + QLatin1String(AStueck), CMethode);
-}
 
 // A failing step of the booking: the bracket is abandoned with it.
 [[noreturn]] void Fehler(const QString& AStelle, const QString& AText)
@@ -83,13 +81,33 @@ void TAbstractState_Behaelter_Umbuchen_VorBuchen::btnBuchenClick()
 
 void TAbstractState_Behaelter_Umbuchen_VorBuchen::BearbSchritt_Aktualisieren(const QString& AStelle)
 {
-    // TQIV_WerkstattMani.BAUBSaetzeUpdateBearbschritt: the processing records follow the step.
-    NichtImplementiert(AStelle, "BAUBSaetzeUpdateBearbschritt");
+    // The processing records follow the container to its step.
+    const auto& m = FMaske->Datentraeger_Get().Manuell;
+    if (!DM_Torvik->WerkstattMani_GoC()->BAUBSaetzeUpdateBearbschritt(m.FBehaelter.LagerortId, m.FZiel.LagerortId))
+        FehlerRaise(CMethode + AStelle, CZAM_Info_Fehler_Standard_LeseFehler,
+                    QStringLiteral("Keine Bearbeitungssätze für ") + m.FBehaelter.AnzeigeName());
 }
 
 void TAbstractState_Behaelter_Umbuchen_VorBuchen::Behaelter_VollSetzten_u_LVZDrucken(const QString& AStelle)
 {
-    NichtImplementiert(AStelle, "Behaelter_VollSetzten_u_LVZDrucken");
+    const TIntTrio behaelter = FMaske->Datentraeger_Get().Manuell.FBehaelter.LagerortId;
+    TLVLZMani* lvlz = DM_Torvik->LVLZMani_GoC();
+    const bool schonVoll = lvlz->Lagerort_Status_Ermitteln(behaelter) == bhsVoll;
+    if (!lvlz->Behaelter_Voll_Setzten(behaelter))
+        Fehler(AStelle, QStringLiteral("Kennzeichnen als \"voll\" nicht möglich"));
+    TZAM_PersArt_ExtVerweis verweis;
+    TIntTrio kombi;
+    int typ = 0, status = 0;
+    if (!lvlz->ExtVerweis_u_VerfKombiId_4_Lagerort(verweis, kombi, typ, status, behaelter))
+        Fehler(AStelle, QStringLiteral("Behälter hat keine EBS-Verfahrens-Kombi."));
+    QString nummer, kombiText, datum;
+    lvlz->BelegDaten_4_Lagerort(nummer, kombiText, typ, datum, behaelter);
+    const TQIV_Wartemaske warten(FMaske, QStringLiteral("LZV für\r\n%1\r\n%2\r\n%3\r\nwird gedruckt.")
+                                             .arg(FMaske->Datentraeger_Get().Manuell.FBehaelter.AnzeigeName(), nummer,
+                                                  kombiText));
+    // A print the print module refuses raises, and the bracket with the move goes.
+    TZAM_BelegDruck::Werkstattabwicklung_drucken_Behaelter(behaelter, verweis.Id, 1,
+                                                           FMaske->FOptionen.Bearbeitung.DruckerLZV, schonVoll);
 }
 
 void TAbstractState_Behaelter_Umbuchen_VorBuchen::ANAFFuerBeahelterBuchen(const QString& AStelle)
@@ -117,23 +135,15 @@ void TAbstractState_Behaelter_Umbuchen_VorBuchen::WBSFuerBehaelterDrucken(const 
     const QString nummer = BelegDesBehaelters(AStelle, info.LagerortId, beleg, filiale);
     IZAM_Buchung& buchung = ZAMBuchung();
     buchung.Oeffnen(COperationsArtWBS, CWBSBuchung);
-    // The chain empties the key it is given: the assignment and the slip that follow name the
-    // container by its own.
-    TIntTrio kopie = info.LagerortId;
-    TQIV_ArtBewKette kette = TQIV_ArtBewKette::abkANREuREFR;
-    QString fehler;
-    if (!DM_Torvik->BewegungenAufKuBeVBSBuchen(fehler, kopie, kette, TIntTrio(), filiale))
-        Fehler(AStelle, QStringLiteral("WBSFuerBehaelterDrucken.1: Fehler beim Buchen der Bewegungen: ") + fehler);
     const TQIV_Wartemaske warten(FMaske, QStringLiteral("WBS für\r\n%1\r\n%2\r\nan Filiale %3\r\nwird gedruckt.")
                                              .arg(nummer, info.AnzeigeName())
                                              .arg(filiale));
-    TZAM_BewegungsDienste::Bewegung(*DM_Torvik).Behaelter_Zuordnen(info.LagerortId, filiale, DM_Torvik->FAktLager);
-    QString job2;
-    qint16 von = -1, an = -1;
-    TIntPair nr;
-    if (!DM_Torvik->WarenbegleitscheinFuerLagerorteDrucken(fehler, AJob, job2, von, an, nr, info.LagerortId, filiale,
-                                                           FMaske->FOptionen.Allgemein.DruckerWBS, true, true))
-        Fehler(AStelle, QStringLiteral("WBSFuerBehaelterDrucken.2: Fehler beim WBS-Druck: ") + fehler);
+    int schritt = 0;
+    QString fehler;
+    if (!DM_Torvik->Behaelter_Mit_WBS_Buchen(schritt, fehler, AJob, info.LagerortId, filiale,
+                                              FMaske->FOptionen.Allgemein.DruckerWBS))
+        Fehler(AStelle, schritt == 1 ? QStringLiteral("WBSFuerBehaelterDrucken.1: Fehler beim Buchen der Bewegungen: ") + fehler
+                                     : QStringLiteral("WBSFuerBehaelterDrucken.2: Fehler beim WBS-Druck: ") + fehler);
     buchung.Schliessen(CWBSBuchung);
 }
 

@@ -28,8 +28,9 @@ private:
     // belongs to.
     void ChangeStateAfterBuchen();
     // The processing pieces of the bookings; AStelle names the step in the bracket's error texts.
-    static void BearbSchritt_Aktualisieren(const QString& AStelle);
-    static void Behaelter_VollSetzten_u_LVZDrucken(const QString& AStelle);
+    void BearbSchritt_Aktualisieren(const QString& AStelle);
+    // A container from a processing start is full: marked so and its list printed.
+    void Behaelter_VollSetzten_u_LVZDrucken(const QString& AStelle);
     // The container's order movements fulfilled (abkANAF) and the container finished.
     void ANAFFuerBeahelterBuchen(const QString& AStelle);
     // The container's content booked for its order's branch (abkANREuREFR) and its slip stored in

@@ -432,6 +432,12 @@ public:
                                                 qint16& AVonFiliale, qint16& AAnFiliale, TIntPair& AListenNr,
                                                 const TIntTrio& ALagerort, int AZielFil, const QString& ADrucker,
                                                 bool AOhneWarteMaske, bool AInBuchung);
+    // A finished container's content goes along abkANREuREFR to AFiliale (a branch outside the
+    // warehouse), the container is assigned to it and its goods slip booked, inside the caller's
+    // bracket; AJob: the print job the caller prints once the bracket closed. False with the step
+    // that failed (1 the movements, 2 the slip) and its reason.
+    bool Behaelter_Mit_WBS_Buchen(int& ASchritt, QString& AFehler, QString& AJob, const TIntTrio& ABehaelter,
+                                  qint16 AFiliale, const QString& ADrucker);
     bool WarenbegleitscheinFuerLagerorteDrucken(QString& AFehler, const TIntTrio& ALagerort, int AZielFil,
                                                 const QString& ADrucker);
     bool VersPapFuerWBSErstellen(int AVonFiliale, int AAnFiliale, const TIntPair& AListenNr);

@@ -117,7 +117,7 @@ void TAbstractState_EinlagerungVersandhilfe::ArtikelGescannt(const QString& ATex
 
 void TAbstractState_EinlagerungVersandhilfe::Artikel(const TInt32Trio& AProduktId, int AGrInd)
 {
-    if (FMaske->FReservAufKubeLP)
+    if (ReservierungsVariante())
         Gescannt_EinlagUVersHilfe(AProduktId, AGrInd);
     else
         Gescannt_VersandhilfeHilfe(AProduktId, AGrInd);
@@ -133,7 +133,7 @@ void TAbstractState_EinlagerungVersandhilfe::ChangeStateTo_EinlagerungVersandhil
     if (!FGesperrterBeleg.Defined())
         return;
     BelegFreigeben(FGesperrterBeleg);
-    ChangeState(StateKlasse<TState_EinlagerungVersandhilfe>());
+    ChangeState(EigeneKlasse());
 }
 
 void TAbstractState_EinlagerungVersandhilfe::BelegEntsperren(const TIntTrio& ABelegId)
@@ -168,6 +168,16 @@ bool TAbstractState_EinlagerungVersandhilfe::VersandbereitstellungenEingerichtet
 const TStateKlasse* TAbstractState_EinlagerungVersandhilfe::ZielState()
 {
     return StateKlasse<TState_KuBeEinlagerung_LagerortScan>();
+}
+
+const TStateKlasse* TAbstractState_EinlagerungVersandhilfe::EigeneKlasse() const
+{
+    return StateKlasse<TState_EinlagerungVersandhilfe>();
+}
+
+bool TAbstractState_EinlagerungVersandhilfe::ReservierungsVariante() const
+{
+    return FMaske->FReservAufKubeLP;
 }
 
 void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_BelegeDrucken_U_MeldungAusgeben(const TIntTrio& ABelegId,

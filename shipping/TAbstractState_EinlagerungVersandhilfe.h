@@ -67,6 +67,12 @@ protected:
     static bool VersandbereitstellungenEingerichtet();
     // The destination scan that follows the customer staging place (the processing states' own).
     virtual const TStateKlasse* ZielState();
+    // The state itself, entered again after an order (the processing states are their own).
+    virtual const TStateKlasse* EigeneKlasse() const;
+    // An article goes the reservation variant's way (the processing states always go their own).
+    virtual bool ReservierungsVariante() const;
+    // The finished containers of processing go to shipping from here.
+    virtual bool BearbeitungsVersand() const { return false; }
 
     QList<TZAM_BelegSelektionsKriterien> FSelKrits;
     bool FDruckLaeuft = false;

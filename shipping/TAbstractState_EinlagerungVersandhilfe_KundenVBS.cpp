@@ -28,7 +28,22 @@ void TAbstractState_EinlagerungVersandhilfe::Versandhilfe_UmlagerungAufKundenVBS
     bool neu = false;
     const TZAM_PersArt_ExtVerweis verweis{Kuerzel_2_PersArt_ExtVerweis_Kennung(satz.ExtKennung), satz.ExtId,
                                           satz.ExtNummer};
-    if (!lvlz->KundenVBS_4_ExtVerweis(verweis, lager, 1, kundenVBS, beleg, neu)) {
+    bool gefunden = false;
+    if (BearbeitungsVersand()) {
+        // A finished container: its order (the reference names the order itself) by its order type.
+        beleg = satz.ExtId;
+        int typ = 0;
+        QString fehler;
+        if (!DM_Torvik->Ermittle_Bestelltyp_Aus_AktLagerFilialen(typ, fehler, beleg)) {
+            FussTipSet(fehler, true, true);
+            return;
+        }
+        TZAM_PersArt_ExtVerweis belegVerweis;
+        gefunden = lvlz->KundenVBS_4_KubeBelegId(kundenVBS, belegVerweis, neu, beleg, lager, typ);
+    } else {
+        gefunden = lvlz->KundenVBS_4_ExtVerweis(verweis, lager, 1, kundenVBS, beleg, neu);
+    }
+    if (!gefunden) {
         FMaske->MeldungAn(TQIV_Meldung_Options::Kurz(
             QStringLiteral("Keine freie\r\nKunden-VBS\r\nim Laufweg\r\ngefunden!"), false,
             [this](TZAM_TriState_Enum, bool) {

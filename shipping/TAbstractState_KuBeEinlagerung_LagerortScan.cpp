@@ -41,10 +41,19 @@ QString Bezeichnung(const TIntTrio& ALagerort)
 
 } // namespace
 
+const TStateKlasse* TAbstractState_KuBeEinlagerung_LagerortScan::BasisKlasse() const
+{
+    return StateKlasse<TState_EinlagerungVersandhilfe>();
+}
+
 TAbstractState_EinlagerungVersandhilfe& TAbstractState_KuBeEinlagerung_LagerortScan::Basis()
 {
-    return *static_cast<TAbstractState_EinlagerungVersandhilfe*>(
-        FMaske->GiveState(StateKlasse<TState_EinlagerungVersandhilfe>()));
+    return *static_cast<TAbstractState_EinlagerungVersandhilfe*>(FMaske->GiveState(BasisKlasse()));
+}
+
+bool TAbstractState_KuBeEinlagerung_LagerortScan::ReservierungsVariante() const
+{
+    return FMaske->FReservAufKubeLP;
 }
 
 QString TAbstractState_KuBeEinlagerung_LagerortScan::Caption_Get()
@@ -100,7 +109,7 @@ void TAbstractState_KuBeEinlagerung_LagerortScan::Malen()
         zeilen[AZeile]->setText(AText);
         zeilen[AZeile]->setVisible(true);
     };
-    if (FMaske->FReservAufKubeLP) {
+    if (ReservierungsVariante()) {
         FMaske->btnBild->setVisible(true);
         setzen(zBehaelternameUnten, was);
         setzen(zZielanzeigeOben, ziel);
@@ -185,7 +194,7 @@ bool TAbstractState_KuBeEinlagerung_LagerortScan::KundenbestellungBuchen()
     auto& v = FMaske->Datentraeger_Get().Versandhilfe;
     QString fehler;
     bool gebucht = false;
-    if (FMaske->FReservAufKubeLP) {
+    if (ReservierungsVariante()) {
         gebucht = DM_Torvik->BewegungAufKuBeVBSBuchen(v.Produkt_ID, 1, v.GroeInd0, v.VorgId, v.VonFilNr, v.AnFilNr,
                                                       v.KubeVBS, fehler);
     } else if (v.BehaelterId.Defined()) {
@@ -228,7 +237,7 @@ void TAbstractState_KuBeEinlagerung_LagerortScan::KundenbestellungKomplett()
         return;
     }
     const qint16 ziel = beleg.Auslieferung.Filiale;
-    if (FMaske->FReservAufKubeLP)
+    if (ReservierungsVariante())
         EinagUVersHilfe_MeldungenAnzeigenUndDruckBelege(beleg);
     else if (v.BehaelterId.Defined() && ziel > 0 && !DM_Torvik->GetAktLagerFilialen().contains(ziel))
         EinagUVersHilfe_MeldungenAnzeigenUndDruckWBS(beleg, v.KubeVBS, ziel);
@@ -239,7 +248,7 @@ void TAbstractState_KuBeEinlagerung_LagerortScan::KundenbestellungKomplett()
 void TAbstractState_KuBeEinlagerung_LagerortScan::ChangeStateTo_EinlagerungVersandhilfe_UndBelegEntsperren()
 {
     Basis().BelegFreigeben(FMaske->Datentraeger_Get().Versandhilfe.BelegID);
-    ChangeState(StateKlasse<TState_EinlagerungVersandhilfe>());
+    ChangeState(BasisKlasse());
 }
 
 void TAbstractState_KuBeEinlagerung_LagerortScan::AufgabeBuchen()

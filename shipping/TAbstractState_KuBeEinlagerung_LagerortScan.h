@@ -34,8 +34,11 @@ public:
     void BelegHinweisTimer(QObject* ASender) override;
 
 protected:
-    // The article scan this destination belongs to (the processing states have their own).
-    virtual TAbstractState_EinlagerungVersandhilfe& Basis();
+    // The article scan this destination belongs to and returns to (the processing states have
+    // their own), and whether it books the reservation variant's way.
+    virtual const TStateKlasse* BasisKlasse() const;
+    TAbstractState_EinlagerungVersandhilfe& Basis();
+    virtual bool ReservierungsVariante() const;
 
     TIntTrio FGescannteVBS; // another staging place scanned instead of the one given
     bool FDruckLaeuft = false;

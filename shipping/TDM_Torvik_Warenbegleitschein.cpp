@@ -261,3 +261,23 @@ bool TDM_Torvik::VersPapFuerWBSErstellen(int AVonFiliale, int AAnFiliale, const 
         return true;
     });
 }
+
+bool TDM_Torvik::Behaelter_Mit_WBS_Buchen(int& ASchritt, QString& AFehler, QString& AJob, const TIntTrio& ABehaelter,
+                                          qint16 AFiliale, const QString& ADrucker)
+{
+    AJob.clear();
+    // The chain empties the key it is given: the assignment and the slip name the container by
+    // its own.
+    TIntTrio kopie = ABehaelter;
+    TQIV_ArtBewKette kette = TQIV_ArtBewKette::abkANREuREFR;
+    ASchritt = 1;
+    if (!BewegungenAufKuBeVBSBuchen(AFehler, kopie, kette, TIntTrio(), AFiliale))
+        return false;
+    LagerBewegungEditServer_GoC()->Behaelter_Zuordnen(ABehaelter, AFiliale, FAktLager);
+    ASchritt = 2;
+    QString job2;
+    qint16 von = -1, an = -1;
+    TIntPair nr;
+    return WarenbegleitscheinFuerLagerorteDrucken(AFehler, AJob, job2, von, an, nr, ABehaelter, AFiliale, ADrucker,
+                                                  true, true);
+}

@@ -47,7 +47,7 @@ void TZAM_DemoBearbeitung::Anlegen(TZAM_Datenbank& ADb)
     const TIntTrio beh[] = {{5, 0, 60}, {5, 0, 61}, {5, 0, 62}};
     const char* behName[] = {"TS-BEH-01", "TS-BEH-02", "TS-BEH-03"};
     for (int i = 0; i < 3; ++i) {
-        Platz(ADb, {beh[i], CLager, 3, behName[i], 0});
+        Platz(ADb, {beh[i], CLager, 3, behName[i], 0, -1, -1, -1, CVorbereitung});
         Behaelter(ADb, {beh[i], -1, CLager});
     }
     int pos = 0;

@@ -10,7 +10,7 @@ class TZAM_Datenbank;
 //           through TS-STICK-01 and TS-DRUCK-01;
 //   on TS-BVORB-01: order 7101 of two articles (home shirt M, away shirt L) and order 7102 (home
 //           shirt M) for the club logo;
-//   empty containers TS-BEH-01 to TS-BEH-03;
+//   empty containers TS-BEH-01 to TS-BEH-03 on the preparation place;
 //   finished on TS-BA-ABSCHLUSS: TS-BEH-10 with one of the two pieces of order 7104, TS-BEH-11
 //           with the whole order 7105 (branch 40), TS-BEH-13 with the whole order 7107 for
 //           branch 17 (another warehouse's);

@@ -47,6 +47,7 @@ public:
     bool Vater_4_Behaelter(const TIntTrio& ABehaelter, TIntTrio& AVater) override;
     bool Behaelter_HatFremdeArtikel(const TIntTrio& ABehaelter, int AArt, qint64 AMenge) override;
     bool Lagerort_HatBestand(const TIntTrio& ALagerort) override;
+    bool Lagerort_HatUnterbehaelter(const TIntTrio& ALagerort) override;
     bool Behaelter_Zuordnen(const TIntTrio& ABehaelter, int AFiliale, int ALager) override;
     QList<TZAM_BehaelterFuerZiel> Behaelter_4_Ziel(int ALager, int AFiliale) override;
     void Cache_Leeren() override;

@@ -16,6 +16,14 @@ bool TZAM_LagerBewegungEditServerSql::Lagerort_HatBestand(const TIntTrio& ALager
                 .IsEmpty();
 }
 
+bool TZAM_LagerBewegungEditServerSql::Lagerort_HatUnterbehaelter(const TIntTrio& ALagerort)
+{
+    return !FDb.Lesen(QStringLiteral("SELECT 1 FROM zam_lagerort WHERE auf_id1 = ? AND auf_id2 = ? AND auf_id3 = ? "
+                                     "LIMIT 1"),
+                      {ALagerort.Id1, ALagerort.Id2, ALagerort.Id3})
+                .IsEmpty();
+}
+
 bool TZAM_LagerBewegungEditServerSql::Behaelter_Zuordnen(const TIntTrio& ABehaelter, int AFiliale, int ALager)
 {
     const QVariantList id{ABehaelter.Id1, ABehaelter.Id2, ABehaelter.Id3};

@@ -319,7 +319,8 @@ private Q_SLOTS:
             {CBeh2, CBeh2, CB0201, QStringLiteral("das ist er selbst oder sein Inhalt")},
             {CBeh2, CBeh6, CB0201, QStringLiteral("das ist er selbst oder sein Inhalt")},
             {CBeh3, CVersand, CA0103, methode + QStringLiteral(".5: Behälter hat keine EBS-Verfahrens-Kombi.")},
-            {CBeh6, CB0204, CBStart, methode + QStringLiteral(".4: Behaelter_VollSetzten_u_LVZDrucken")},
+            // No order: never full.
+            {CBeh6, CB0204, CBStart, methode + QStringLiteral(".4: Kennzeichnen als \"voll\" nicht möglich")},
         };
         // BEH-0006 stands in BEH-0002 for the first two, then on the processing start.
         for (const auto& f : faelle) {
@@ -339,8 +340,8 @@ private Q_SLOTS:
         }
     }
 
-    // A step change takes a full container standing on processing only; where it goes next is not
-    // known yet, so the chain stops there with the message.
+    // A step change takes a full container standing on processing only; one of an order without
+    // process combination goes to shipping next.
     void wechselBearbSchritt_data() { ZAM_MotorenDaten(); }
     void wechselBearbSchritt()
     {
@@ -357,11 +358,11 @@ private Q_SLOTS:
         Platz(CBeh3);
         QCOMPARE(Tip(), QStringLiteral("Behälter nicht auf Bearbeitungs-Vorbereitung oder -Schritt!"));
         Stellen(CBeh3, CBStart);
-        ZAMInfo().GezeigteMeldungenHolen();
         Platz(CBeh3);
-        QCOMPARE(Name(), QStringLiteral("TState_Wechsel_BearbSchritt_BehaelterScan"));
-        QVERIFY(ZAMInfo().GezeigteMeldungenHolen().join(u'\n').contains(QStringLiteral("noch nicht verfügbar")));
+        QCOMPARE(Name(), QStringLiteral("TState_Wechsel_BearbSchritt_LagerortScan"));
+        QCOMPARE(Tip(), QStringLiteral("Bitte scannen Sie \"für Versand\"!"));
         // Back where the chain was started.
+        FMaske->AktState()->btnZurueckClick();
         FMaske->AktState()->btnZurueckClick();
         QCOMPARE(Name(), QStringLiteral("TState_Menue"));
     }
