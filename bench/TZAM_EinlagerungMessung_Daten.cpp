@@ -2,6 +2,7 @@
 // document store (its Schreiben, in one transaction), the goods-receipt place of warehouse 9 and
 // an article lying on 200 places.
 #include "TZAM_Datenbank.h"
+#include "TZAM_Messung.h"
 #include "TZAM_DemoGross.h"
 #include "TZAM_EingangsbelegServerSql.h"
 #include "TZAM_EinlagerungMessung.h"
@@ -28,19 +29,6 @@ constexpr int CFremdeFiliale = 951;
 
 const QString CZahlen = QStringLiteral(
     "WITH RECURSIVE z(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM z WHERE i + 1 <= CAST(? AS INTEGER)) ");
-
-// Inside the caller's transaction; rolled back when something raises.
-template <class F> void InTransaktion(TZAM_Datenbank& ADb, const QString& AWofuer, F ARumpf)
-{
-    ADb.TransaktionBeginnen(AWofuer);
-    try {
-        ARumpf();
-        ADb.TransaktionFestschreiben();
-    } catch (...) {
-        ADb.TransaktionZuruecksetzen();
-        throw;
-    }
-}
 
 TZAM_Eingangsbewegung Bewegung(const TInt32Trio& AProdukt, int AGr, int AMenge)
 {
@@ -156,7 +144,7 @@ void Kopieren(TZAM_Datenbank& ADb, int AErste, int ALetzte)
 // 1 + t % 3 of the large site's customer-order positions: 50 to 493 movements, 275 on average.
 QList<TIntPair> TZAM_EinlagerungMessung::Anlegen(TZAM_Datenbank& ADb)
 {
-    InTransaktion(ADb, QStringLiteral("Einlagerung: Eingangsbelege"), [&] {
+    TZAM_Messung::InTransaktion(ADb, QStringLiteral("Einlagerung: Eingangsbelege"), [&] {
         const TIntTrio wePlatz = TrioAusPair(CZAM_Lagerverwaltung_DefaultWEFR, CLager);
         ADb.Schreiben(QStringLiteral("INSERT INTO zam_lagerort (id1, id2, id3, lager, art, name, kurz, bereich, "
                                      "in_betrieb) VALUES (?, ?, ?, ?, 0, 'Großlager WE-Freigabe', 'GWEF', 1, 1)"),
@@ -235,7 +223,7 @@ QList<TIntPair> TZAM_EinlagerungMessung::Anlegen(TZAM_Datenbank& ADb)
 QList<TIntPair> TZAM_EinlagerungMessung::EinlagerungsWBS(TZAM_Datenbank& ADb, int ALaeufe)
 {
     QList<TIntPair> wbs;
-    InTransaktion(ADb, QStringLiteral("Einlagerung: WBS zum Einlagern"), [&] {
+    TZAM_Messung::InTransaktion(ADb, QStringLiteral("Einlagerung: WBS zum Einlagern"), [&] {
         TZAM_EingangsbelegServerSql store(ADb);
         for (int n = 0; n < ALaeufe; ++n) {
             TZAM_Eingangsbeleg b;

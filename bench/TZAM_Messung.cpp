@@ -1,5 +1,7 @@
 #include "TZAM_Messung.h"
 
+#include "TZAM_Datenbank.h"
+
 #include "TDM_Torvik.h"
 #include "TfrmMDE.h"
 
@@ -80,4 +82,16 @@ void TZAM_Messung::HandgeraetImLager(TfrmMDE& AMaske, TDM_Torvik& ADm, int ALage
     AMaske.FOptionen.Allgemein.AktLager = ALager;
     AMaske.LagerAnwenden();
     ADm.FMitarbeiter = TIntPair(1, 1);
+}
+
+void TZAM_Messung::InTransaktion(TZAM_Datenbank& ADb, const QString& AWofuer, const std::function<void()>& ARumpf)
+{
+    ADb.TransaktionBeginnen(AWofuer);
+    try {
+        ARumpf();
+        ADb.TransaktionFestschreiben();
+    } catch (...) {
+        ADb.TransaktionZuruecksetzen();
+        throw;
+    }
 }

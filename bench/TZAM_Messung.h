@@ -6,6 +6,7 @@
 #include <utility>
 
 class TDM_Torvik;
+class TZAM_Datenbank;
 class TfrmMDE;
 
 // Times one operation a worker waits for: runs it repeatedly and prints one row of the engine's
@@ -25,4 +26,6 @@ public:
     static void ZeileMitVerhaeltnis(bool ASQLite, const QString& AOperation, const QList<double>& AMs, double AZielMs);
     // The handheld shown, at its menu, working in the warehouse for employee (1, 1).
     static void HandgeraetImLager(TfrmMDE& AMaske, TDM_Torvik& ADm, int ALager);
+    // A benchmark's data written in one transaction, rolled back when something raises.
+    static void InTransaktion(TZAM_Datenbank& ADb, const QString& AWofuer, const std::function<void()>& ARumpf);
 };

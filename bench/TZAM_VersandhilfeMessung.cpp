@@ -42,8 +42,7 @@ QString Groesse(const QString& n, const QString& p)
 // staging place, reserved for it; the scan codes of the first positions' article sizes.
 void Anlegen(TZAM_Datenbank& ADb, int AKundenVBS)
 {
-    ADb.TransaktionBeginnen(QStringLiteral("Versandhilfe anlegen"));
-    try {
+    TZAM_Messung::InTransaktion(ADb, QStringLiteral("Versandhilfe anlegen"), [&] {
         const auto mitZahlen = [&](int AAnzahl, const QString& ASql, const QVariantList& AWerte = {}) {
             ADb.Schreiben(CZahlen + ASql, QVariantList{AAnzahl} + AWerte);
         };
@@ -116,11 +115,7 @@ void Anlegen(TZAM_Datenbank& ADb, int AKundenVBS)
                                  "ON CONFLICT DO NOTHING")
                       .arg(art, gr)
                       .arg(CArtikel));
-        ADb.TransaktionFestschreiben();
-    } catch (...) {
-        ADb.TransaktionZuruecksetzen();
-        throw;
-    }
+    });
     ADb.Schreiben(QStringLiteral("ANALYZE"));
 }
 

@@ -1,9 +1,10 @@
 // Times the framework operations every booking waits for, on SQLite and (with the test server
 // of scripts/pg-testserver.sh up) on PostgreSQL:
-//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck|wbs|versandhilfe]
+//   zam_bench [LAEUFE] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck|wbs|versandhilfe|bearbeitung]
 #include "TDM_Torvik.h"
 #include "TZAM_AufgabenMessung.h"
 #include "TZAM_BelegdruckMessung.h"
+#include "TZAM_BearbeitungMessung.h"
 #include "TZAM_DemoGross.h"
 #include "TZAM_EinlagerungMessung.h"
 #include "TZAM_InventurMessung.h"
@@ -36,7 +37,8 @@ enum TAuswahl
     taInventur,
     taBelegdruck,
     taWBS,
-    taVersandhilfe
+    taVersandhilfe,
+    taBearbeitung
 };
 
 void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
@@ -75,9 +77,13 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
         TZAM_VersandhilfeMessung::Messen(umg, dm, ALaeufe);
     };
+    const auto bearbeitung = [&] {
+        TDM_Torvik dm({QStringLiteral("bench"), QStringLiteral("-mde")});
+        TZAM_BearbeitungMessung::Messen(umg, dm, ALaeufe);
+    };
     // One workflow's rows on the large site.
     if (AAuswahl == taLagerbewegung || AAuswahl == taInventur || AAuswahl == taBelegdruck || AAuswahl == taWBS ||
-        AAuswahl == taVersandhilfe) {
+        AAuswahl == taVersandhilfe || AAuswahl == taBearbeitung) {
         umg.DemoAnlegen();
         TZAM_DemoGross::Anlegen(umg.Backend().Datenbank(), {});
         if (AAuswahl == taLagerbewegung)
@@ -91,6 +97,8 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         }
         else if (AAuswahl == taVersandhilfe)
             versandhilfe();
+        else if (AAuswahl == taBearbeitung)
+            bearbeitung();
         else
             TZAM_WBSMessung::Messen(umg, ALaeufe);
         return;
@@ -105,6 +113,7 @@ void Messen(TZAM_TestUmgebung::TMotor AMotor, int ALaeufe, TAuswahl AAuswahl)
         TZAM_BelegdruckMessung::Messen(umg, ALaeufe);
         TZAM_WBSMessung::Messen(umg, ALaeufe);
         versandhilfe();
+        bearbeitung();
         // On the large site, for a branch of its warehouse.
         TZAM_AufgabenMessung::Messen(umg, ALaeufe, 905);
     }
@@ -135,6 +144,7 @@ int main(int argc, char** argv)
                              : auswahlText == QLatin1String("belegdruck")    ? taBelegdruck
                              : auswahlText == QLatin1String("wbs")           ? taWBS
                              : auswahlText == QLatin1String("versandhilfe")  ? taVersandhilfe
+                             : auswahlText == QLatin1String("bearbeitung")   ? taBearbeitung
                                                                              : taAlles;
     try {
         Messen(TZAM_TestUmgebung::tmSQLite, laeufe, auswahl);

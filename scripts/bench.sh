@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds and runs the benchmarks on SQLite and on a throwaway PostgreSQL server.
-#   scripts/bench.sh [RUNS] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck|wbs|versandhilfe]
+#   scripts/bench.sh [RUNS] [wareneingang|einlagerung|lagerbewegung|inventur|belegdruck|wbs|versandhilfe|bearbeitung]
 #   (the second: only that workflow's rows, on the large site)
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -6,6 +6,7 @@
 #include "IZAM_LagerBewegungEditServer.h"
 #include "TDM_Torvik.h"
 #include "TLVLZMani.h"
+#include "TState_BearbeitungsStart_Abschluss.h"
 #include "TState_BearbeitungsVersand_LagerortScan.h"
 #include "TZAM_BewegungsDienste.h"
 #include "TZAM_Hausregel.h"
@@ -59,14 +60,8 @@ void TState_BearbeitungsVersand_BehaelterScan::Gescannt(const QString& AText, TZ
 void TState_BearbeitungsVersand_BehaelterScan::Gescannt_KeinArtikelGefunden(const QString& AText)
 {
     TZAM_Lagerort_Info behaelter;
-    TQIV_Umsetzen_Optionen optionen;
-    optionen.Stumm = optionen.KeineGecachtenInfos = true;
-    if (!DM_Torvik->Lagerplatz_Behaelter_umsetzen(AText, behaelter, optionen) ||
-        behaelter.Kennung != CZAM_Lagerort_Behaelter) {
-        bool lang = false;
-        FussTipSet(FussTip(lang), lang, true);
+    if (!TState_BearbeitungsStart_Abschluss::BehaelterScan(*this, AText, behaelter))
         return;
-    }
     TIntTrio auf;
     if (!TZAM_BewegungsDienste::Bewegung(*DM_Torvik).Lagerort_4_Behaelter(behaelter.LagerortId, auf) ||
         auf != TrioAusPair(CZAM_Lagerverwaltung_DefBaAbschl, DM_Torvik->FAktLager)) {

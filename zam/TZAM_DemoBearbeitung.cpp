@@ -44,6 +44,8 @@ void TZAM_DemoBearbeitung::Anlegen(TZAM_Datenbank& ADb)
     };
     for (const TPlatz& p : plaetze)
         Platz(ADb, p);
+    // Branch 25 neighbours the workshop.
+    ADb.Schreiben(QStringLiteral("INSERT INTO zam_filiale_nachbar (filiale1, filiale2) VALUES (?, 25)"), {CFiliale});
     const TIntTrio beh[] = {{5, 0, 60}, {5, 0, 61}, {5, 0, 62}};
     const char* behName[] = {"TS-BEH-01", "TS-BEH-02", "TS-BEH-03"};
     for (int i = 0; i < 3; ++i) {
@@ -84,6 +86,7 @@ void TZAM_DemoBearbeitung::Anlegen(TZAM_Datenbank& ADb)
     } behaelter[] = {
         {{5, 0, 70}, "TS-BEH-10", abschluss, 7104, CFiliale, CLogo, 3, abschluss, false},
         {{5, 0, 71}, "TS-BEH-11", abschluss, 7105, CFiliale, CLogo, 3, abschluss, true},
+        {{5, 0, 72}, "TS-BEH-12", abschluss, 7108, 25, CLogo, 3, abschluss, true},
         {{5, 0, 73}, "TS-BEH-13", abschluss, 7107, 17, CLogo, 3, abschluss, true},
         {{5, 0, 74}, "TS-BEH-14", CStick, 7106, CFiliale, CNameNummer, 2, CStick, true},
     };

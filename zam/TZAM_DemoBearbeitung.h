@@ -12,8 +12,9 @@ class TZAM_Datenbank;
 //           shirt M) for the club logo;
 //   empty containers TS-BEH-01 to TS-BEH-03 on the preparation place;
 //   finished on TS-BA-ABSCHLUSS: TS-BEH-10 with one of the two pieces of order 7104, TS-BEH-11
-//           with the whole order 7105 (branch 40), TS-BEH-13 with the whole order 7107 for
-//           branch 17 (another warehouse's);
+//           with the whole order 7105 (branch 40), TS-BEH-12 with the whole order 7108 for the
+//           neighbouring branch 25, TS-BEH-13 with the whole order 7107 for branch 17 (another
+//           warehouse's);
 //   full on TS-STICK-01: TS-BEH-14 with order 7106 (name and number: next TS-DRUCK-01).
 class TZAM_DemoBearbeitung
 {

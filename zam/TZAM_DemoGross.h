@@ -37,10 +37,10 @@ public:
     static constexpr int CLager = 9;
 
     static void Anlegen(TZAM_Datenbank& ADb, const TUmfang& AUmfang);
-
-private:
     // "WITH RECURSIVE z(i)": the numbers 0 to n - 1 (n bound as the first value), on both engines.
     static const QString& Zahlen();
+
+private:
     // The integers of a statement written in as numbers: each name replaced by its value.
     static QString Einsetzen(QString ASql, const QList<std::pair<const char*, int>>& AZahlen);
     // The point in time ATage (an expression) days after the bound time, as the engine stores a

@@ -227,6 +227,17 @@ private Q_SLOTS:
         QCOMPARE(Name(), QStringLiteral("TState_ZielLagerorte"));
         QCOMPARE(Liste().GetCellValueAsIntTrio(0, 1), CVBS21);
 
+        // 7003's rain jackets of the club logo (the first combination) go onto the preparation
+        // place and into the processing overview with their combination.
+        kind(QStringLiteral("Bearbeitung von Ware"));
+        if (Name() == QStringLiteral("TState_ArtikelWahl"))
+            FMaske->AktState()->vtVRListColumnNodeClick(0, {0, -1});
+        QCOMPARE(Name(), QStringLiteral("TState_ZielLagerorte"));
+        FMaske->AktState()->btnBuchenClick();
+        QCOMPARE(Zahl(QStringLiteral("SELECT COALESCE(SUM(menge), 0) FROM zam_baub WHERE auftrag_id2 = 7003 AND "
+                                     "lo_id1 = 2 AND lo_id2 = 7 AND lo_id3 = 1 AND beh_id1 = 0 AND vk_id3 = 1")),
+                 2);
+
         cleanup();
         Starten(m, u'N', false,
                 {QStringLiteral("UPDATE zam_lagerort SET bereich = 0 WHERE bereich = 7 AND lager = 1")});

@@ -29,7 +29,7 @@ namespace {
 
 const TIntTrio CVorbereitung{4, 7, 1}, CStart{4, 8, 1}, CStick{4, 6, 1}, CDruck{4, 6, 2}, CKvbs{4, 4, 1},
     CLagerplatz{4, 1, 1}, CBeh01{5, 0, 60}, CBeh02{5, 0, 61}, CBeh03{5, 0, 62}, CBeh10{5, 0, 70}, CBeh11{5, 0, 71},
-    CBeh13{5, 0, 73}, CBeh14{5, 0, 74};
+    CBeh12{5, 0, 72}, CBeh13{5, 0, 73}, CBeh14{5, 0, 74};
 const TInt32Trio CHeim{1, 100002, 0}, CAuswaerts{1, 100008, 0};
 constexpr int CGrM = 3, CGrL = 4;
 
@@ -280,7 +280,8 @@ private Q_SLOTS:
     // Finished containers on the completion place: TS-BEH-10 holds one of order 7104's two pieces
     // and goes to a customer staging place; TS-BEH-11 holds the whole order 7105 of branch 40,
     // whose documents print; TS-BEH-13 the whole order 7107 for branch 17 outside the warehouse,
-    // whose goods leave with a goods slip. A container elsewhere is refused.
+    // whose goods leave with a goods slip; TS-BEH-12 for the neighbouring branch 25 stays (not
+    // built). A container elsewhere is refused.
     void abschluss_data()
     {
         QTest::addColumn<int>("motor");
@@ -291,6 +292,7 @@ private Q_SLOTS:
             QTest::addRow("%s: unvollständig", m) << motor << CBeh10 << 7104;
             QTest::addRow("%s: Filiale des Lagers", m) << motor << CBeh11 << 7105;
             QTest::addRow("%s: fremde Filiale", m) << motor << CBeh13 << 7107;
+            QTest::addRow("%s: benachbarte Filiale", m) << motor << CBeh12 << 7108;
         }
     }
     void abschluss()
@@ -316,6 +318,10 @@ private Q_SLOTS:
         } else if (behaelter == CBeh11) {
             QCOMPARE(phase, 2);
             QVERIFY(Gedruckt(QStringLiteral("ARE-7105")).contains(QStringLiteral("Dieter Dahl")));
+        } else if (behaelter == CBeh12) {
+            QVERIFY(ZAMInfo().GezeigteMeldungenHolen().join(u'|').contains(QStringLiteral("benachbarte Filiale")));
+            QCOMPARE(Stueck(behaelter), 1);
+            return;
         } else {
             // On transport to branch 17 with its slip.
             QCOMPARE(Zahl(QStringLiteral("SELECT COALESCE(SUM(menge), 0) FROM zam_bf WHERE filiale = 17 AND "
