@@ -255,7 +255,10 @@ public:
     // Per warehouse with branches and per size: each product's stock on the warehouse's places and
     // containers against the sum of its branches' stock of the types goods keep on places (free
     // and blocked); where they differ, by product, warehouse and size. Read at once for the list.
-    virtual QList<TZAM_LVLB_BF_Abweichung> LVLB_BF_Abweichungen(const QList<TInt32Trio>& AProdukte)
+    // With AGroessen (one per product of the list, a product listed once per size) only those
+    // sizes are compared: a booking checks the sizes it moved.
+    virtual QList<TZAM_LVLB_BF_Abweichung> LVLB_BF_Abweichungen(const QList<TInt32Trio>& AProdukte,
+                                                                const QList<int>& AGroessen = {})
     {
         NichtImplementiert("LVLB_BF_Abweichungen");
     }

@@ -12,7 +12,7 @@ bool TZAM_LVLB_BF_Tester::KonsistenzTest(const TInt32Trio& AProduktId, IZAM_Lage
 }
 
 bool TZAM_LVLB_BF_Tester::KonsistenzTest(const QList<TInt32Trio>& AProdukte, TInt32Trio& AErster,
-                                         IZAM_LagerBewegungEditServer* AServer)
+                                         IZAM_LagerBewegungEditServer* AServer, const QList<int>& AGroessen)
 {
     AErster = TInt32Trio();
     std::unique_ptr<IZAM_LagerBewegungEditServer> eigener;
@@ -20,7 +20,7 @@ bool TZAM_LVLB_BF_Tester::KonsistenzTest(const QList<TInt32Trio>& AProdukte, TIn
         eigener = Glob_WWSServerFactoryClass().Create<IZAM_LagerBewegungEditServer>();
         AServer = eigener.get();
     }
-    const QList<TZAM_LVLB_BF_Abweichung> abweichungen = AServer->LVLB_BF_Abweichungen(AProdukte);
+    const QList<TZAM_LVLB_BF_Abweichung> abweichungen = AServer->LVLB_BF_Abweichungen(AProdukte, AGroessen);
     for (const TZAM_LVLB_BF_Abweichung& a : abweichungen)
         ZAMInfo().WriteStamp(QStringLiteral("TZAM_LVLB_BF_Tester.KonsistenzTest: Artikel %1, Lager %2, Größe %3: "
                                             "Lagerbestand %4, Filialbestand %5")

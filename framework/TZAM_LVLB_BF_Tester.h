@@ -14,7 +14,8 @@ public:
     // True when both agree in every warehouse and size; each disagreement is written to the
     // protocol. Without AServer the movement service is created for the call.
     static bool KonsistenzTest(const TInt32Trio& AProduktId, IZAM_LagerBewegungEditServer* AServer = nullptr);
-    // The same for many products read at once; AErster is the first of the list that fails.
+    // The same for many products read at once; AErster is the first of the list that fails. With
+    // AGroessen (one per entry of AProdukte) only those sizes: what a booking moved.
     static bool KonsistenzTest(const QList<TInt32Trio>& AProdukte, TInt32Trio& AErster,
-                               IZAM_LagerBewegungEditServer* AServer = nullptr);
+                               IZAM_LagerBewegungEditServer* AServer = nullptr, const QList<int>& AGroessen = {});
 };

@@ -122,8 +122,22 @@ void TState_PaketVersand::Paket_Buchen(const QList<TInt32Trio>& AKonsistenz, TWB
         throw EZAM_Exception(CZAM_Info_Fehler_Datei_Schreiben, fehler.isEmpty() ? FAnLagerort.AnzeigeName() : fehler,
                              CKlammer);
 
+    // The sizes the parcel moved are tested: another size's difference is not this booking's.
+    QList<TInt32Trio> produkte;
+    QList<int> groessen;
+    for (int z = 0; z < FVRListeMerk.GetRowCount(); ++z) {
+        const TInt32Trio produkt = FVRListeMerk.GetCellValueAsInt32Trio(z, CProduktId);
+        const int groesse = FVRListeMerk.GetCellValueAsInteger(z, CGrIdx);
+        bool schon = false;
+        for (qsizetype i = 0; i < produkte.size() && !schon; ++i)
+            schon = produkte.at(i) == produkt && groessen.at(i) == groesse;
+        if (AKonsistenz.contains(produkt) && !schon) {
+            produkte << produkt;
+            groessen << groesse;
+        }
+    }
     TInt32Trio inkonsistent;
-    if (!TZAM_LVLB_BF_Tester::KonsistenzTest(AKonsistenz, inkonsistent, &bewegung))
+    if (!TZAM_LVLB_BF_Tester::KonsistenzTest(produkte, inkonsistent, &bewegung, groessen))
         throw EZAM_Exception(CZAM_Info_Warnung_LagerZuBFDefekt, TArtikelTools::ProduktID_2_ArtNr_Formatted(inkonsistent),
                              CKlammer);
     // Everything in the parcel travels on its slip.

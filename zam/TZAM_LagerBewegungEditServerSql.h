@@ -61,7 +61,8 @@ public:
     bool Behaelter_Umsetzen(const TIntTrio& ABehaelter, const TIntTrio& AZiel, TZAM_InfoMeldungListe& AMeldungen,
                             bool ABuchen, const QString& ASchluessel) override;
     void Lagerort_FilialeZuordnen(int AFiliale, const TIntTrio& ALagerort) override;
-    QList<TZAM_LVLB_BF_Abweichung> LVLB_BF_Abweichungen(const QList<TInt32Trio>& AProdukte) override;
+    QList<TZAM_LVLB_BF_Abweichung> LVLB_BF_Abweichungen(const QList<TInt32Trio>& AProdukte,
+                                                        const QList<int>& AGroessen = {}) override;
     bool Inventur_Buchen_Form(bool AInventur, const TIntTrio& ALagerort, TZAM_InfoMeldungListe& AMeldungen,
                               IZAM_LagerInventurServer& AInventurServer, const TIntPair& AMitarbeiter, int ALager,
                               int AColBehId, int AColMenge, int AColGrIdx, int AColProdId, int AColInvAnf,

@@ -302,6 +302,11 @@ private Q_SLOTS:
         t.Db.Schreiben(QStringLiteral("UPDATE zam_bf SET menge = menge - 1 WHERE filiale = 11 AND groesse = 2"));
         const QList<TZAM_LVLB_BF_Abweichung> a = t.Bew->LVLB_BF_Abweichungen({Schuh()});
         QCOMPARE(a, (QList<TZAM_LVLB_BF_Abweichung>{{Schuh(), 1, 2, 2, 1}, {Schuh(), 2, 1, 3, 2}}));
+        // Sizes asked one by one: only theirs; a size without difference answers none.
+        QCOMPARE(t.Bew->LVLB_BF_Abweichungen({Schuh(), Schuh()}, {2, 3}),
+                 (QList<TZAM_LVLB_BF_Abweichung>{{Schuh(), 1, 2, 2, 1}}));
+        TInt32Trio keiner;
+        QVERIFY(TZAM_LVLB_BF_Tester::KonsistenzTest({Schuh()}, keiner, t.Bew.get(), {3}));
         QVERIFY(!TZAM_LVLB_BF_Tester::KonsistenzTest(Schuh()));
         QFile protokoll(QDir(t.Umg.Verzeichnis()).filePath(QStringLiteral("protokoll.log")));
         QVERIFY(protokoll.open(QIODevice::ReadOnly));
