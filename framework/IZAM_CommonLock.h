@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Locks that other devices see at once. No window of its own: refusals hand the holder text to
 // the caller. A lock of this program (or of its urgent-request child) is never foreign.
@@ -21,6 +22,11 @@ public:
     // this program does not hold it.
     virtual void UnlockObjekt(const QString& AArt, const QString& ASchluessel, bool AAuchFremde = false,
                               bool AMussGesperrtSein = false) = 0;
+    // Several of one kind taken together, in one transaction: all of them or none. AGescheitert:
+    // the index of the first another program holds, -1 when all were taken.
+    virtual bool LockObjekte(const QString& AArt, const QStringList& ASchluessel, int& AGescheitert) = 0;
+    // Several released together (each as UnlockObjekt without its switches).
+    virtual void UnlockObjekte(const QString& AArt, const QStringList& ASchluessel) = 0;
     // Held by another program; AHalter names its user.
     virtual bool IsLockedOtherObjekt(const QString& AArt, const QString& ASchluessel, QString* AHalter = nullptr) = 0;
 

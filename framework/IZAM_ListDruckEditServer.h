@@ -45,6 +45,11 @@ public:
     // parcel's booking) releases only its own turn, and the lock stays until the last release.
     virtual bool Produkt_Sperren(const TInt32Trio& AProdukt, bool& AKonsistenzTest) = 0;
     virtual void Produkt_Entsperren(const TInt32Trio& AProdukt) = 0;
+    // Several products locked together (one lock transaction): all or none; AKonsistenzTest one
+    // answer per product, AGescheitert the index of the first another program holds.
+    virtual bool Produkte_Sperren(const QList<TInt32Trio>& AProdukte, QList<bool>& AKonsistenzTest,
+                                  int& AGescheitert) = 0;
+    virtual void Produkte_Entsperren(const QList<TInt32Trio>& AProdukte) = 0;
 
     // Whether lists are prepared place by place (true) rather than collected over many places.
     virtual bool KannProLagerortVorbereiten() = 0;

@@ -66,32 +66,38 @@ bool TState_PaketVersand::ArtikelSperren_u_KonsistenzTesten(IZAM_ListDruckEditSe
 {
     bool ok = false;
     TZAM_Hausregel::OhneBusy("ArtikelSperren_u_KonsistenzTesten", [&] {
+        QList<TInt32Trio> produkte;
         const TVRList& zeilen = ZeilenListe();
-        for (int z = 0; z < zeilen.GetRowCount(); ++z) {
-            const TInt32Trio produkt = zeilen.GetCellValueAsInt32Trio(z, CProduktId);
-            if (AGesperrt.contains(produkt))
-                continue;
-            bool testen = false;
-            if (!AServer.Produkt_Sperren(produkt, testen)) {
-                FussTipSet(QStringLiteral("Artikel ") + TArtikelTools::ProduktID_2_ArtNr_Formatted(produkt) +
-                               QStringLiteral(" konnte nicht gesperrt werden!"),
-                           true, true);
-                return;
-            }
-            AGesperrt.append(produkt);
-            if (testen)
-                AKonsistenz.append(produkt);
+        for (int z = 0; z < zeilen.GetRowCount(); ++z)
+            if (const TInt32Trio produkt = zeilen.GetCellValueAsInt32Trio(z, CProduktId); !produkte.contains(produkt))
+                produkte << produkt;
+        // All of them in one lock transaction: none is left locked when one cannot be had.
+        QList<bool> testen;
+        int gescheitert = -1;
+        if (!AServer.Produkte_Sperren(produkte, testen, gescheitert)) {
+            FussTipSet(QStringLiteral("Artikel ") +
+                           TArtikelTools::ProduktID_2_ArtNr_Formatted(produkte.value(qMax(0, gescheitert))) +
+                           QStringLiteral(" konnte nicht gesperrt werden!"),
+                       true, true);
+            return;
         }
+        AGesperrt = produkte;
+        for (int i = 0; i < produkte.size(); ++i)
+            if (testen.value(i))
+                AKonsistenz.append(produkte.at(i));
         ok = true;
     });
-    if (!ok)
-        ProdukteEntsperren(AServer, AGesperrt);
     return ok;
 }
 
 void TState_PaketVersand::ProdukteEntsperren(IZAM_ListDruckEditServer& AServer, QList<TInt32Trio>& AGesperrt)
 {
-    // Each lock on its own: one that cannot be given back does not keep the others.
+    // Together; when that fails, each on its own, so that one that cannot be given back does not
+    // keep the others.
+    if (TZAM_Hausregel::OhneBusy("TState_PaketVersand.ProdukteEntsperren", [&] { AServer.Produkte_Entsperren(AGesperrt); })) {
+        AGesperrt.clear();
+        return;
+    }
     while (!AGesperrt.isEmpty()) {
         const TInt32Trio produkt = AGesperrt.takeLast();
         TZAM_Hausregel::OhneBusy("TState_PaketVersand.ProdukteEntsperren",

@@ -85,6 +85,44 @@ void TZAM_ListDruckEditServerSql::Produkt_Entsperren(const TInt32Trio& AProdukt)
     CommonLock().UnlockObjekt(CZAM_Sperre_ListDruckProdukt, AProdukt.ToTextUnformatted());
 }
 
+bool TZAM_ListDruckEditServerSql::Produkte_Sperren(const QList<TInt32Trio>& AProdukte, QList<bool>& AKonsistenzTest,
+                                                  int& AGescheitert)
+{
+    AKonsistenzTest = QList<bool>(AProdukte.size(), true);
+    AGescheitert = -1;
+    // What this program holds already only counts up; the others are taken at once.
+    QStringList neu;
+    QList<int> neuIndex;
+    for (int i = 0; i < AProdukte.size(); ++i)
+        if (!FGesperrt.contains(AProdukte.at(i)) && !neuIndex.contains(AProdukte.indexOf(AProdukte.at(i)))) {
+            neu << AProdukte.at(i).ToTextUnformatted();
+            neuIndex << i;
+        }
+    int gescheitert = -1;
+    if (!neu.isEmpty() && !CommonLock().LockObjekte(CZAM_Sperre_ListDruckProdukt, neu, gescheitert)) {
+        AGescheitert = gescheitert >= 0 ? neuIndex.at(gescheitert) : 0;
+        return false;
+    }
+    for (const TInt32Trio& p : AProdukte)
+        ++FGesperrt[p];
+    return true;
+}
+
+void TZAM_ListDruckEditServerSql::Produkte_Entsperren(const QList<TInt32Trio>& AProdukte)
+{
+    QStringList frei;
+    for (const TInt32Trio& p : AProdukte) {
+        const auto it = FGesperrt.find(p);
+        if (it != FGesperrt.end() && --*it > 0)
+            continue;
+        FGesperrt.remove(p);
+        frei << p.ToTextUnformatted();
+    }
+    frei.removeDuplicates();
+    if (!frei.isEmpty())
+        CommonLock().UnlockObjekte(CZAM_Sperre_ListDruckProdukt, frei);
+}
+
 int TZAM_ListDruckEditServerSql::VonFiliale(int ALager, int ABuchungsFiliale)
 {
     if (ABuchungsFiliale >= 0)

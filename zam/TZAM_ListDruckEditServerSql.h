@@ -20,6 +20,9 @@ public:
 
     bool Produkt_Sperren(const TInt32Trio& AProdukt, bool& AKonsistenzTest) override;
     void Produkt_Entsperren(const TInt32Trio& AProdukt) override;
+    bool Produkte_Sperren(const QList<TInt32Trio>& AProdukte, QList<bool>& AKonsistenzTest,
+                          int& AGescheitert) override;
+    void Produkte_Entsperren(const QList<TInt32Trio>& AProdukte) override;
     bool KannProLagerortVorbereiten() override { return true; }
     bool WBS_Vorbereiten(const TIntTrio& ALagerort, int AZielFiliale, int ABuchungsFiliale, bool& AEtwasZuTun) override;
     bool WBS_VorbereitenNachLagerort(const TIntTrio& ALagerort, int AFiliale, int ALager, TInt32Trio& AFremdProdukt,

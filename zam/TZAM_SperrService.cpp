@@ -306,39 +306,80 @@ bool TZAM_SperrService::LockObjekt(const QString& AArt, const QString& ASchluess
 void TZAM_SperrService::UnlockObjekt(const QString& AArt, const QString& ASchluessel, bool AAuchFremde,
                                      bool AMussGesperrtSein)
 {
-    const QString bedingung = QStringLiteral("art = ? AND schluessel = ?");
-    const QVariantList werte{AArt, ASchluessel};
-    const bool gesperrt = Geprueft([&] {
-        return InTransaktion([&] {
-            // Reading the lock row locks it on PostgreSQL (the anchor of AnkerSperren).
-            const qint64 familie =
-                FDb->LesenWert(QStringLiteral("SELECT familie FROM zam_sperre WHERE ") + bedingung +
-                                   (FDb->IstSQLite() ? QString() : QStringLiteral(" FOR UPDATE")),
-                               werte, 0)
-                    .toLongLong();
-            auto gehalten = [&] {
-                return FDb->LesenWert(QStringLiteral("SELECT COUNT(*) FROM zam_sperre_halter WHERE ") + bedingung,
-                                      werte, 0)
-                           .toInt() > 0;
-            };
-            if (AAuchFremde) {
-                const bool war = gehalten();
-                FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre WHERE ") + bedingung, werte);
-                return war;
-            }
-            if (familie != FFamilie)
-                return false;
-            // A relative that holds it too keeps it.
-            const bool eigener = FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre_halter WHERE ") + bedingung +
-                                                    QStringLiteral(" AND sitzung = ?"),
-                                                werte + QVariantList{FSitzung}) > 0;
-            const bool war = eigener || gehalten();
-            FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre WHERE ") + bedingung + COhneHalter, werte);
-            return war;
-        });
-    });
+    const bool gesperrt =
+        Geprueft([&] { return InTransaktion([&] { return EntsperrenEinmal(AArt, ASchluessel, AAuchFremde); }); });
     if (!gesperrt && AMussGesperrtSein)
         throw EZAM_Exception(CZAM_Info_Fehler_Sperre, QStringLiteral("%1 %2 ist nicht gesperrt").arg(AArt, ASchluessel));
+}
+
+bool TZAM_SperrService::EntsperrenEinmal(const QString& AArt, const QString& ASchluessel, bool AAuchFremde)
+{
+    const QString bedingung = QStringLiteral("art = ? AND schluessel = ?");
+    const QVariantList werte{AArt, ASchluessel};
+    // Reading the lock row locks it on PostgreSQL (the anchor of AnkerSperren).
+    const qint64 familie = FDb->LesenWert(QStringLiteral("SELECT familie FROM zam_sperre WHERE ") + bedingung +
+                                              (FDb->IstSQLite() ? QString() : QStringLiteral(" FOR UPDATE")),
+                                          werte, 0)
+                               .toLongLong();
+    auto gehalten = [&] {
+        return FDb->LesenWert(QStringLiteral("SELECT COUNT(*) FROM zam_sperre_halter WHERE ") + bedingung, werte, 0)
+                   .toInt() > 0;
+    };
+    if (AAuchFremde) {
+        const bool war = gehalten();
+        FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre WHERE ") + bedingung, werte);
+        return war;
+    }
+    if (familie != FFamilie)
+        return false;
+    // A relative that holds it too keeps it.
+    const bool eigener = FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre_halter WHERE ") + bedingung +
+                                            QStringLiteral(" AND sitzung = ?"),
+                                        werte + QVariantList{FSitzung}) > 0;
+    const bool war = eigener || gehalten();
+    FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre WHERE ") + bedingung + COhneHalter, werte);
+    return war;
+}
+
+bool TZAM_SperrService::LockObjekte(const QString& AArt, const QStringList& ASchluessel, int& AGescheitert)
+{
+    AGescheitert = -1;
+    const QString benutzer = FBenutzer.ToTextUnformatted(9);
+    // One that cannot be taken takes the others back with the transaction.
+    struct TTeilweise
+    {
+        int Index;
+        bool Nochmal;
+    };
+    return Geprueft([&] {
+        for (int versuch = 0; versuch < 3; ++versuch) {
+            try {
+                InTransaktion([&] {
+                    for (int i = 0; i < ASchluessel.size(); ++i)
+                        if (const TErgebnis e = SperrenEinmal(AArt, ASchluessel.at(i), benutzer, nullptr);
+                            e != seGesperrt)
+                            throw TTeilweise{i, e == seNochmal};
+                });
+                AGescheitert = -1;
+                return true;
+            } catch (const TTeilweise& t) {
+                AGescheitert = t.Index;
+                if (!t.Nochmal)
+                    return false;
+            }
+        }
+        return false;
+    });
+}
+
+void TZAM_SperrService::UnlockObjekte(const QString& AArt, const QStringList& ASchluessel)
+{
+    Geprueft([&] {
+        InTransaktion([&] {
+            for (const QString& schluessel : ASchluessel)
+                EntsperrenEinmal(AArt, schluessel, false);
+        });
+    });
 }
 
 bool TZAM_SperrService::IsLockedOtherObjekt(const QString& AArt, const QString& ASchluessel, QString* AHalter)

@@ -49,6 +49,8 @@ public:
     void SetBenutzer(const TIntPair& ABenutzer, const QString& AName) override;
     bool LockObjekt(const QString& AArt, const QString& ASchluessel) override;
     void UnlockObjekt(const QString& AArt, const QString& ASchluessel, bool AAuchFremde, bool AMussGesperrtSein) override;
+    bool LockObjekte(const QString& AArt, const QStringList& ASchluessel, int& AGescheitert) override;
+    void UnlockObjekte(const QString& AArt, const QStringList& ASchluessel) override;
     bool IsLockedOtherObjekt(const QString& AArt, const QString& ASchluessel, QString* AHalter) override;
     bool GPLockBeleg(const QString& AArt, const TIntPair& ABeleg, QString* AHalter) override;
     void GPUnlockBeleg(const QString& AArt, const TIntPair& ABeleg) override;
@@ -95,6 +97,8 @@ private:
 
     bool Sperren(const QString& AArt, const QString& ASchluessel, const QString& ABenutzer, QString* AHalter);
     TErgebnis SperrenEinmal(const QString& AArt, const QString& ASchluessel, const QString& ABenutzer, QString* AHalter);
+    // Inside the caller's transaction: this program's hold released; true when it was held.
+    bool EntsperrenEinmal(const QString& AArt, const QString& ASchluessel, bool AAuchFremde);
     QList<THalter> Halter(const QString& AArt, const QString& ASchluessel, bool APraefix);
     bool SitzungEntfernen(const THalter& AHalter);
     void AnkerSperren(const QString& ABedingung, const QVariantList& AWerte);

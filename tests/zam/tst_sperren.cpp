@@ -77,6 +77,20 @@ private Q_SLOTS:
         QCOMPARE(helfer.Befehl(QStringLiteral("unlock Zephran_Dispo K2")), QStringLiteral("ok"));
         QVERIFY(CommonLock().LockObjekt(QStringLiteral("Zephran_Dispo"), QStringLiteral("K2")));
 
+        // Several together: one held elsewhere takes none, and names itself; then all, released together.
+        int gescheitert = -1;
+        const QString art = QStringLiteral("Zephran_Dispo");
+        QCOMPARE(helfer.Befehl(QStringLiteral("lock Zephran_Dispo K5")), QStringLiteral("1"));
+        QVERIFY(!CommonLock().LockObjekte(art, {QStringLiteral("K4"), QStringLiteral("K5")}, gescheitert));
+        QCOMPARE(gescheitert, 1);
+        QCOMPARE(helfer.Befehl(QStringLiteral("lock Zephran_Dispo K4")), QStringLiteral("1"));
+        QCOMPARE(helfer.Befehl(QStringLiteral("unlock Zephran_Dispo K5")), QStringLiteral("ok"));
+        QVERIFY(CommonLock().LockObjekte(art, {QStringLiteral("K6"), QStringLiteral("K5")}, gescheitert));
+        QCOMPARE(gescheitert, -1);
+        QCOMPARE(helfer.Befehl(QStringLiteral("lock Zephran_Dispo K6")), QStringLiteral("0 Tester"));
+        CommonLock().UnlockObjekte(art, {QStringLiteral("K6"), QStringLiteral("K5")});
+        QCOMPARE(helfer.Befehl(QStringLiteral("lock Zephran_Dispo K6")), QStringLiteral("1"));
+
         // A program that ends releases its locks.
         QCOMPARE(helfer.Befehl(QStringLiteral("lock EWA K3")), QStringLiteral("1"));
         helfer.Beenden();
