@@ -22,7 +22,10 @@ public:
     QVariant Wert(int AZeile, int ASpalte) const { return FZeilen.at(AZeile).value(ASpalte); }
     QVariant Wert(int AZeile, const QString& ASpalte) const;
     const QStringList& Spalten() const { return FSpalten; }
-    const QList<QVariantList>& Zeilen() const { return FZeilen; }
+    const QList<QVariantList>& Zeilen() const& { return FZeilen; }
+    // Of a temporary (a loop over Lesen(...).Zeilen()) the rows themselves: a reference would
+    // outlive the result it points into.
+    QList<QVariantList> Zeilen() && { return std::move(FZeilen); }
 
 private:
     QStringList FSpalten;
