@@ -5,6 +5,7 @@
 #include "TZAM_Herzschlag.h"
 #include "TZAM_Migrationen.h"
 #include "TZAM_Schema.h"
+#include "TZAM_Werteliste.h"
 #include "ZAMInfoKoords.h"
 
 #include <QCoreApplication>
@@ -355,10 +356,41 @@ bool TZAM_SperrService::LockObjekte(const QString& AArt, const QStringList& ASch
         for (int versuch = 0; versuch < 3; ++versuch) {
             try {
                 InTransaktion([&] {
+                    // The anchors nobody holds go in at once, with this session's holders; a key
+                    // held already takes the single way.
+                    QVariantList werte;
+                    QStringList zeilen;
+                    for (const QString& k : ASchluessel) {
+                        zeilen << QStringLiteral("(?, ?, ?, ?)");
+                        werte << AArt << k << FFamilie << Jetzt();
+                    }
+                    QStringList frei;
+                    for (const QVariantList& z :
+                         FDb->SchreibenMitErgebnis(QStringLiteral("INSERT INTO zam_sperre (art, schluessel, familie, "
+                                                                  "seit) VALUES ") +
+                                                       zeilen.join(QStringLiteral(", ")) +
+                                                       QStringLiteral(" ON CONFLICT DO NOTHING RETURNING schluessel"),
+                                                   werte)
+                             .Zeilen())
+                        frei << z.at(0).toString();
                     for (int i = 0; i < ASchluessel.size(); ++i)
-                        if (const TErgebnis e = SperrenEinmal(AArt, ASchluessel.at(i), benutzer, nullptr);
-                            e != seGesperrt)
-                            throw TTeilweise{i, e == seNochmal};
+                        if (!frei.contains(ASchluessel.at(i)))
+                            if (const TErgebnis e = SperrenEinmal(AArt, ASchluessel.at(i), benutzer, nullptr);
+                                e != seGesperrt)
+                                throw TTeilweise{i, e == seNochmal};
+                    if (frei.isEmpty())
+                        return;
+                    // The holders go in only while this session exists.
+                    QVariantList halter{benutzer, FBenutzerName, FSitzung, AArt, FFamilie};
+                    for (const QString& k : std::as_const(frei))
+                        halter << k;
+                    if (FDb->Schreiben(QStringLiteral("INSERT INTO zam_sperre_halter (art, schluessel, familie, sitzung, "
+                                                      "benutzer, benutzer_name) SELECT s.art, s.schluessel, s.familie, "
+                                                      "z.id, ?, ? FROM zam_sperre s JOIN zam_sitzung z ON z.id = ? "
+                                                      "WHERE s.art = ? AND s.familie = ? AND s.schluessel IN (") +
+                                           zam_Platzhalter(frei.size()) + QStringLiteral(") ON CONFLICT DO NOTHING"),
+                                       halter) != frei.size())
+                        Verloren();
                 });
                 AGescheitert = -1;
                 return true;
@@ -374,10 +406,23 @@ bool TZAM_SperrService::LockObjekte(const QString& AArt, const QStringList& ASch
 
 void TZAM_SperrService::UnlockObjekte(const QString& AArt, const QStringList& ASchluessel)
 {
+    if (ASchluessel.isEmpty())
+        return;
+    const QString liste = QStringLiteral(" AND schluessel IN (") + zam_Platzhalter(ASchluessel.size()) + u')';
+    QVariantList schluessel;
+    for (const QString& k : ASchluessel)
+        schluessel << k;
     Geprueft([&] {
         InTransaktion([&] {
-            for (const QString& schluessel : ASchluessel)
-                EntsperrenEinmal(AArt, schluessel, false);
+            // This family's: its holder goes, and the anchor with it when nobody else holds it.
+            const QString eigene = QStringLiteral("art = ? AND familie = ?") + liste;
+            const QVariantList werte = QVariantList{AArt, FFamilie} + schluessel;
+            AnkerSperren(eigene, werte);
+            FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre_halter WHERE sitzung = ? AND art = ? AND schluessel IN "
+                                          "(SELECT schluessel FROM zam_sperre WHERE ") +
+                               eigene + u')',
+                           QVariantList{FSitzung, AArt} + werte);
+            FDb->Schreiben(QStringLiteral("DELETE FROM zam_sperre WHERE ") + eigene + COhneHalter, werte);
         });
     });
 }
