@@ -58,6 +58,15 @@ bool TState_BearbeitungsStart_Abschluss::BehaelterScan(TAbstractState& AState, c
     return true;
 }
 
+QList<TIntTrio> TState_BearbeitungsStart_Abschluss::Vorbereitungsplaetze()
+{
+    QList<TIntTrio> plaetze;
+    for (const TZAM_Lagerort_Info& p :
+         TZAM_BewegungsDienste::Lager(*DM_Torvik).Lagerorte_4_Bereich(DM_Torvik->FAktLager, CZAM_Bereich_BearbVorbereitung))
+        plaetze << p.LagerortId;
+    return plaetze;
+}
+
 void TState_BearbeitungsStart_Abschluss::Nacharbeiten(TfrmMDE* AMaske)
 {
     static_cast<TState_BearbeitungsStart_ArtikelScan*>(
@@ -116,11 +125,7 @@ bool TState_BearbeitungsStart_Abschluss::Do_ArtikelInBehaelterBuchen()
     QString meldung;
     bool schonVoll = false;
     if (b.LetzterArtikel == tsTrue) {
-        QList<TIntTrio> plaetze;
-        for (const TZAM_Lagerort_Info& p : TZAM_BewegungsDienste::Lager(*DM_Torvik).Lagerorte_4_Bereich(
-                 DM_Torvik->FAktLager, CZAM_Bereich_BearbVorbereitung))
-            plaetze << p.LagerortId;
-        if (!werkstatt->Bestand_Auf_BearbVorbereitungen(b.AktBelegId, b.AktVerfKombiId, plaetze)) {
+        if (!werkstatt->Bestand_Auf_BearbVorbereitungen(b.AktBelegId, b.AktVerfKombiId, Vorbereitungsplaetze())) {
             schonVoll = lvlz->Lagerort_Status_Ermitteln(behaelter) == bhsVoll;
             if (!lvlz->Behaelter_Voll_Setzten(behaelter))
                 throw EZAM_Exception::Text(CBuchung + QStringLiteral(": Behaelter_Voll_Setzten nicht gelungen."),

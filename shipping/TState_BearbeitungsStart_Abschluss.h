@@ -22,6 +22,8 @@ public:
     static QString Kopf(TfrmMDE* AMaske);
     // The scan as a container that is not locked; false with the warning shown.
     static bool BehaelterScan(TAbstractState& AState, const QString& AText, TZAM_Lagerort_Info& ABehaelter);
+    // The processing-preparation places of the current warehouse.
+    static QList<TIntTrio> Vorbereitungsplaetze();
     // Releases the order and goes back to the article scan.
     static void Nacharbeiten(TfrmMDE* AMaske);
 

@@ -22,11 +22,8 @@ void TState_BearbeitungsStart_VerwendeterBehaelterScan::Malen()
 {
     auto& b = FMaske->Datentraeger_Get().BearbeitungsStart;
     IZAM_LagerEditServer& lager = TZAM_BewegungsDienste::Lager(*DM_Torvik);
-    QList<TIntTrio> plaetze;
-    for (const TZAM_Lagerort_Info& p : lager.Lagerorte_4_Bereich(DM_Torvik->FAktLager, CZAM_Bereich_BearbVorbereitung))
-        plaetze << p.LagerortId;
-    b.LetzterArtikel =
-        DM_Torvik->WerkstattMani_GoC()->Menge_Auf_BearbVorbereitungen(b.AktBelegId, b.AktVerfKombiId, plaetze) == 1
+    b.LetzterArtikel = DM_Torvik->WerkstattMani_GoC()->Menge_Auf_BearbVorbereitungen(b.AktBelegId, b.AktVerfKombiId,
+                                                                                     Vorbereitungsplaetze()) == 1
             ? tsTrue
             : tsFalse;
     QString behaelter = b.Behaelter.Name.trimmed();
